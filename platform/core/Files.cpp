@@ -1,0 +1,27 @@
+#include "platform/core/Files.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+namespace platform {
+
+bool FileExists(const QString& path) {
+  if (path.isEmpty()) return false;
+  const QFileInfo info(path);
+  return info.exists() && info.isFile() && !info.isHidden();
+}
+
+bool AppendOpenClose(const QString& path) {
+  if (path.isEmpty()) return false;
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+  file.close();
+  return file.error() == QFileDevice::NoError;
+}
+
+bool DeleteFile(const QString& path) { return !path.isEmpty() && QFile::remove(path); }
+
+QString ProgramFolder() { return QCoreApplication::applicationDirPath(); }
+
+}  // namespace platform
