@@ -178,6 +178,26 @@ void SoftenRow(const QRgb* above, const QRgb* row, const QRgb* below, QRgb* __re
   }
 }
 
+// Columns first..last of the source mirrored into the destination, row by row.
+// A single column touches one memory page per row, so the horizontal flip
+// copies its columns in groups (see HandlePic).
+void MirrorColumns(const Surface& source, Surface& dst, int first, int last) {
+  const int W = source.Width();
+  const SourceRows src(source.Image());
+  QImage& image = dst.MutableImage();
+  // Destination columns W - 1 - last .. W - 1 - first, clipped to the destination.
+  const int lo = std::max(first, W - image.width());
+  if (lo > last) return;
+  const int rows = std::min(source.Height(), image.height());
+  uchar* bits = image.bits();
+  const qsizetype stride = image.bytesPerLine();
+  for (int y = 0; y < rows; ++y) {
+    const QRgb* __restrict s = src[y];
+    QRgb* __restrict d = reinterpret_cast<QRgb*>(bits + y * stride);
+    for (int i = lo; i <= last; ++i) d[W - 1 - i] = s[i];
+  }
+}
+
 void ToneRow(const std::array<std::uint8_t, 256>& table, const QRgb* __restrict s,
              QRgb* __restrict d, int n) {
   for (int x = 0; x < n; ++x) {
@@ -299,9 +319,15 @@ void HandlePic(ProgressHost& host, Surface& srcBox, Surface& dstBox, const QStri
       if (style == QLatin1String("inverse")) {
         dstBox.BitBlt(0, 0, W, H, source, 0, 0, platform::RasterOp::NotSrcCopy);
       } else if (style == QLatin1String("fliph")) {
+        // Each column still has its progress step, but the columns are copied
+        // kFlipGroup at a time, at the first column of each group: the result
+        // is the same (the flip has no stop test and always runs to its end)
+        // and the work between two yields stays small.
+        constexpr int kFlipGroup = 64;
         for (int i = 0; i < W; ++i) {
           ProgressStep(host, i, W);
-          dstBox.BitBlt(W - 1 - i, 0, 1, H, source, i, 0);
+          if (i % kFlipGroup == 0)
+            MirrorColumns(source, dstBox, i, std::min(i + kFlipGroup, W) - 1);
         }
       } else if (style == QLatin1String("flipv")) {
         for (int i = 0; i < H; ++i) {

@@ -59,7 +59,7 @@ class Surface {
   // this surface's w x h rectangle at (x, y), in the black-on-white stretch mode.
   // Each axis is mapped on its own; with S source and D destination pixels:
   //  - D >= S (growing or equal): destination pixel d takes source pixel
-  //    floor(d * S / D), so every source pixel is repeated D / S times or so;
+  //    floor(d * S / D) (twice the size repeats each pixel on two);
   //  - D < S (shrinking): source pixel s falls onto destination pixel
   //    floor(s * D / S), i.e. d gets the sources ceil(d * S / D) up to
   //    ceil((d + 1) * S / D) - 1, and the colour values of all of them are

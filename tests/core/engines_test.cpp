@@ -105,9 +105,12 @@ ColorValue Mean9(const Surface& s, int x, int y) {
 
 int Clamp255(int v) { return v > 255 ? 255 : (v < 0 ? 0 : v); }
 
-Surface ReferencePic(const Surface& src, const std::string& style, const std::string& extra) {
+// The destination is as large as the source unless a size is given; what
+// falls outside it is clipped, as SetPixel clips.
+Surface ReferencePic(const Surface& src, const std::string& style, const std::string& extra,
+                     int outW = -1, int outH = -1) {
   const int W = src.Width(), H = src.Height();
-  Surface out = White(src);
+  Surface out = outW < 0 ? White(src) : Surface(outW, outH);
   for (int y = 0; y < H; ++y)
     for (int x = 0; x < W; ++x) {
       const ColorValue c = src.GetPixel(x, y);
@@ -126,9 +129,10 @@ Surface ReferencePic(const Surface& src, const std::string& style, const std::st
   return out;
 }
 
-Surface ReferenceSpecial(const Surface& src, const std::string& style, const std::string& extra) {
+Surface ReferenceSpecial(const Surface& src, const std::string& style, const std::string& extra,
+                         int outW = -1, int outH = -1) {
   const int W = src.Width(), H = src.Height();
-  Surface out = White(src);
+  Surface out = outW < 0 ? White(src) : Surface(outW, outH);
   const auto each = [&](int y0, int y1, int x0, int x1, auto&& f) {
     for (int y = y0; y <= y1; ++y)
       for (int x = x0; x <= x1; ++x) f(x, y);
@@ -573,6 +577,35 @@ TEST_F(Engines, EveryEffectMatchesThePixelRule) {
       random.Seed(5);
       EXPECT_TRUE(SamePixels(Special(src, e.style, e.extra), want))
           << e.style << " " << e.extra << " on " << w << "x" << h;
+    }
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+// The caller always passes a destination as large as the source; one of
+// another size is written as SetPixel and FillRect would write it.
+TEST_F(Engines, ADestinationOfAnotherSizeIsClipped) {
+  auto& random = platform::RandomSource::Instance();
+  const Surface src = Noise(11, 9);
+  const std::vector<Effect> picOps = {{"inverse", "newmethod"},
+                                      {"fliph", "newmethod"},
+                                      {"flipv", "newmethod"},
+                                      {"red", ""},
+                                      {"gray", ""}};
+  for (auto [w, h] : {std::pair{8, 11}, {13, 6}, {3, 3}})
+    for (const Effect& e : kEffects) {
+      random.Seed(8);
+      const Surface want = ReferenceSpecial(src, e.style, e.extra, w, h);
+      random.Seed(8);
+      Surface sPic = src, ePic(w, h);
+      HandleSpecialPic(host, sPic, ePic, e.style, e.extra);
+      EXPECT_TRUE(SamePixels(ePic, want)) << e.style << " " << e.extra << " into " << w << "x" << h;
+    }
+  for (auto [w, h] : {std::pair{8, 11}, {13, 6}})
+    for (const Effect& e : picOps) {
+      Surface sPic = src, ePic(w, h);
+      HandlePic(host, sPic, ePic, e.style, e.extra);
+      EXPECT_TRUE(SamePixels(ePic, ReferencePic(src, e.style, e.extra, w, h)))
+          << e.style << " into " << w << "x" << h;
     }
   EXPECT_TRUE(ui.messages.empty());
 }
