@@ -1,13 +1,12 @@
 #include "converter/modTools.h"
 
+#include <QFileInfo>
 #include <cmath>
 #include <map>
 
 #include "platform/core/CodePage.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
-
-#include <QFileInfo>
 
 using platform::Fault;
 
@@ -36,7 +35,10 @@ namespace {
 // Nearest whole number, halves to even, held in 16 bits; a component above
 // 255 counts as 255.
 int RampComponent(double v) {
-  const short level = platform::CheckedInt16(static_cast<long long>(std::nearbyint(v)));
+  const double rounded = std::nearbyint(v);
+  if (!(rounded >= -32768.0 && rounded <= 32767.0))
+    throw Fault(Fault::kOverflow, "colour component out of range");
+  const short level = static_cast<short>(rounded);
   if (level < 0) throw Fault(Fault::kInvalidCall, "negative colour component");
   return level > 255 ? 255 : level;
 }
@@ -72,9 +74,11 @@ short CountChnNum(const QString& SStr) {
 
 bool CheckFilePath(const QString& path) {
   if (platform::FileExists(path)) return true;
-  // Something other than an ordinary file (a folder, a hidden file) is there:
-  // the probe could only touch what was there before, so the path is refused.
-  if (QFileInfo::exists(path)) return false;
+  // Something other than an ordinary file (a folder, a hidden file, a link to
+  // nowhere) is there: the probe could only touch what was there before, so
+  // the path is refused.
+  const QFileInfo info(path);
+  if (info.exists() || info.isSymLink()) return false;
   if (!platform::AppendOpenClose(path)) return false;
   return platform::DeleteFile(path);
 }

@@ -1,8 +1,6 @@
 #include "platform/core/RandomSource.h"
 
-#include <QTime>
-#include <bit>
-#include <cstring>
+#include <ctime>
 
 namespace platform {
 
@@ -11,28 +9,25 @@ RandomSource& RandomSource::Instance() {
   return source;
 }
 
-std::uint64_t RandomSource::Next() {
-  // splitmix64: every state is a valid one, so mixing in arbitrary bits is safe.
-  std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
-  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-  return z ^ (z >> 31);
-}
-
-float RandomSource::Rnd() {
-  // 24 random bits give every float step of [0, 1) and never 1.
-  return static_cast<float>(Next() >> 40) * (1.0f / 16777216.0f);
-}
-
-void RandomSource::Randomize(float seconds) {
-  std::uint32_t bits = 0;
-  std::memcpy(&bits, &seconds, sizeof bits);
-  state_ = std::rotl(state_, 17) ^ (static_cast<std::uint64_t>(bits) * 0xd6e8feb86659fd93ULL);
-  Next();
-}
-
 float TimerSeconds() {
-  return static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
+  // A local-time conversion takes the time-zone lock, so the UTC second of
+  // the last local midnight is worked out once per quarter hour (offsets
+  // change only on quarter-hour boundaries) and reused until then. The coarse
+  // clock ticks about as often as the desktop's time of day.
+  static long long midnight = 0;    // UTC second at which the local day began
+  static long long validUntil = 0;  // first second of the next quarter hour
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME_COARSE, &now);
+  const long long t = now.tv_sec;
+  if (t >= validUntil || t < validUntil - 900) {
+    const time_t at = static_cast<time_t>(t);
+    tm local{};
+    localtime_r(&at, &local);
+    const long long sinceMidnight = local.tm_hour * 3600LL + local.tm_min * 60LL + local.tm_sec;
+    midnight = t - sinceMidnight;
+    validUntil = t - t % 900 + 900;
+  }
+  return static_cast<float>(static_cast<double>(t - midnight) + now.tv_nsec * 1e-9);
 }
 
 }  // namespace platform
