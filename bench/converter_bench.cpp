@@ -97,5 +97,3 @@ BENCHMARK(BM_NoisyGray)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OneColourCustomText)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OneColourRandomLetters)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OneColourGray)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-BENCHMARK_MAIN();
