@@ -20,10 +20,28 @@ void FlatButton::SetForeColor(platform::ColorValue c) {
   update();
 }
 
+int FlatButton::IconRoom() const {
+  const int iconSide = icon().isNull() ? 0 : std::min(iconSize().width(), height() - 4);
+  return iconSide > 0 ? iconSide + 3 : 0;
+}
+
+QFont FlatButton::CaptionFont() const {
+  QFont f = font();
+  const int room = width() - 2 - IconRoom();
+  int stretch = f.stretch() > 0 ? f.stretch() : 100;
+  while (stretch > 60 && QFontMetrics(f).horizontalAdvance(text()) > room) {
+    stretch -= 5;
+    f.setStretch(stretch);
+  }
+  return f;
+}
+
 void FlatButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), QColor::fromRgb(platform::ToArgb(back_)));
-  const QFontMetrics fm(font());
+  const QFont captionFont = CaptionFont();
+  p.setFont(captionFont);
+  const QFontMetrics fm(captionFont);
   const int iconSide = icon().isNull() ? 0 : std::min(iconSize().width(), height() - 4);
   const int gap = iconSide > 0 ? 3 : 0;
   // Leading blanks of a caption are part of it and push the text right.
@@ -52,7 +70,7 @@ void FlatButton::paintEvent(QPaintEvent*) {
 
 void FlatButton::enterEvent(QEnterEvent* e) {
   QAbstractButton::enterEvent(e);
-  emit mouseMoved();
+  if (isEnabled()) emit mouseMoved();
 }
 
 void FlatButton::mouseMoveEvent(QMouseEvent* e) {

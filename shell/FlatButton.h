@@ -17,8 +17,16 @@ class FlatButton : public QAbstractButton {
 
   QSize sizeHint() const override { return size(); }
 
+  // The font the caption is drawn in: the button's font, narrowed just enough
+  // that icon and caption (leading and inner blanks included) fit the button.
+  QFont CaptionFont() const;
+  // Room the icon and the gap after it take before the caption.
+  int IconRoom() const;
+
  signals:
-  void mouseMoved();  // at least once when the pointer enters, again while it moves
+  // At least once when the pointer enters, again while it moves; a disabled
+  // button, like a disabled control of the desktop, reports no pointer moves.
+  void mouseMoved();
   void mouseLeft();
 
  protected:

@@ -24,16 +24,23 @@ void SurfaceBox::SetPicture(const QImage& picture) {
       return;  // resizeEvent repaints
     }
   } else {
-    surface_.Resize(std::max(width() - 2 * border_, 0), std::max(height() - 2 * border_, 0),
-                    back_);
+    surface_.Resize(std::max(width() - 2 * border_, 0), std::max(height() - 2 * border_, 0), back_);
   }
   update();
 }
 
 void SurfaceBox::Changed() { update(); }
 
+void SurfaceBox::Fit() {
+  if (autoSize_) return;  // the box follows its picture instead
+  const int w = std::max(width() - 2 * border_, 0);
+  const int h = std::max(height() - 2 * border_, 0);
+  if (w != surface_.Width() || h != surface_.Height()) surface_.Resize(w, h, back_);
+}
+
 void SurfaceBox::SetBackColor(ColorValue c) {
   back_ = c;
+  Fit();
   surface_.Clear(c);
   update();
 }

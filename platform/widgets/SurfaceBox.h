@@ -12,11 +12,19 @@ class SurfaceBox : public QWidget {
  public:
   explicit SurfaceBox(QWidget* parent = nullptr, int borderWidth = 0);
 
-  Surface& surface() { return surface_; }
-  const Surface& surface() const { return surface_; }
+  // A hidden box gets no resize event, so the surface follows the box's size
+  // whenever it is reached: a box that is never shown still keeps its drawing.
+  Surface& surface() {
+    Fit();
+    return surface_;
+  }
+  const Surface& surface() const {
+    const_cast<SurfaceBox*>(this)->Fit();
+    return surface_;
+  }
   int BorderWidth() const { return border_; }
-  int InnerWidth() const { return surface_.Width(); }
-  int InnerHeight() const { return surface_.Height(); }
+  int InnerWidth() const { return surface().Width(); }
+  int InnerHeight() const { return surface().Height(); }
 
   // Sized to its picture: the box follows the surface's size.
   void SetAutoSize(bool on);
@@ -36,6 +44,8 @@ class SurfaceBox : public QWidget {
   void resizeEvent(QResizeEvent*) override;
 
  private:
+  void Fit();
+
   Surface surface_;
   int border_;
   bool autoSize_ = false;

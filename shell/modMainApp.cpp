@@ -1,0 +1,74 @@
+#include "shell/modMainApp.h"
+
+#include <QPointer>
+#include <cstdio>
+#include <cstdlib>
+
+#include "editor/frmImgEdit.h"
+#include "platform/core/Ui.h"
+#include "shell/frmMain.h"
+#include "shell/modMain.h"
+
+namespace {
+QPointer<frmMain> g_main;
+QPointer<frmImgEdit> g_imgEdit;
+std::function<void()> g_endHook;
+}  // namespace
+
+void Main() {
+  using platform::MsgAnswer;
+  if (platform::ui().PreviousInstance()) {
+    const MsgAnswer answer = platform::ui().MessageBox(
+        QStringLiteral(
+            "This application is running in the memory!Do you want to load another one?"),
+        QStringLiteral("Information"), platform::MsgIcon::Question, platform::MsgButtons::YesNo,
+        MsgAnswer::Yes);
+    if (answer == MsgAnswer::No) {
+      EndProgram();
+      return;
+    }
+  }
+  InitApp();
+}
+
+void InitApp() {
+  g_main = new frmMain();
+  g_main->Form_Load();
+  ImgEditForm();
+  g_main->show();
+  // Right after the show, before any event runs: in place for the first
+  // choice of the custom font size.
+  CustomSizeText = QStringLiteral("60%");
+  CustomSizeNum = 60;
+  CustomSizeUnit = QStringLiteral("%");
+}
+
+frmMain* MainForm() { return g_main; }
+
+frmImgEdit& ImgEditForm() {
+  if (!g_imgEdit) {
+    g_imgEdit = new frmImgEdit();
+    g_imgEdit->Form_Load();
+  }
+  return *g_imgEdit;
+}
+
+bool ImgEditFormLoaded() { return !g_imgEdit.isNull(); }
+
+void UnloadImgEditForm() {
+  if (!g_imgEdit) return;
+  frmImgEdit* editor = g_imgEdit;
+  editor->close();  // its Unload handler runs
+  delete editor;
+}
+
+void SetEndProgramHook(std::function<void()> hook) { g_endHook = std::move(hook); }
+
+void EndProgram() {
+  if (g_endHook) {
+    g_endHook();
+    return;
+  }
+  std::fflush(nullptr);
+  std::quick_exit(0);
+}
