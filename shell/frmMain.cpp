@@ -266,6 +266,8 @@ void frmMain::WireEvents() {
     connect(Chk[i], &QCheckBox::toggled, this, [this, i] { Chk_Click(i); });
   connect(cFSize, &DropDownList::Click, this, &frmMain::cFSize_Click);
   connect(cFMode, &DropDownList::Click, this, &frmMain::cFMode_Click);
+  OnBoxClick(pageBGColor, &frmMain::pageBGColor_Click);
+  OnBoxClick(GrayCharColor, &frmMain::GrayCharColor_Click);
   connect(textMYGraySet, &QLineEdit::textChanged, this, &frmMain::textMYGraySet_Change);
   textMYGraySet->installEventFilter(this);
 }

@@ -102,9 +102,20 @@ class frmMain : public LookWindow {
   // ---- page options (frmMain_options.cpp) ----
   void cFMode_Click();
   void cFSize_Click();
-  // The size text of the entry "CSS - Custom...".
+  // The size text of the entry "CSS - Custom...": opens the custom font-size
+  // dialog on the last size accepted with OK.
   QString CustomFontSize();
   void Chk_Click(int index);
+  // The colour swatches: each opens the colour dialog of comDlg.
+  void GrayCharColor_Click();
+  void pageBGColor_Click();
+
+  // The window's common dialog control. Its colour is the one last chosen in
+  // it, for either swatch (black before any), and what a cancel gives back.
+  struct CommonDialog {
+    platform::ColorValue Color = 0;
+    void ShowColor();
+  } comDlg;
 
   // ---- command buttons (frmMain_run.cpp) ----
   void Btn_Click(int index) override;
@@ -116,4 +127,6 @@ class frmMain : public LookWindow {
  private:
   void BuildControls();
   void WireEvents();
+  // Runs handler on a left press on box, while the box is enabled.
+  void OnBoxClick(platform::SurfaceBox* box, void (frmMain::*handler)());
 };

@@ -1,10 +1,43 @@
-// The page options of the main window: the mode and font-size lists and the
-// option check boxes.
+// The page options of the main window: the mode and font-size lists, the
+// option check boxes and the two colour swatches.
+#include <QEvent>
+#include <QMouseEvent>
+#include <functional>
+
 #include "platform/core/Color.h"
+#include "platform/core/Ui.h"
+#include "shell/frmCustomSize.h"
 #include "shell/frmMain.h"
 #include "shell/modMain.h"
 
 using platform::RGB;
+
+namespace {
+
+// A picture box has no Click of its own: a left press on it is one. A
+// disabled box still sees the press pass by on its way to its container, so
+// the filter asks whether the box is enabled.
+class BoxClickFilter : public QObject {
+ public:
+  BoxClickFilter(QWidget* box, std::function<void()> act) : QObject(box), act_(std::move(act)) {
+    box->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::MouseButtonPress) return false;
+    auto* box = static_cast<QWidget*>(watched);
+    if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton || !box->isEnabled())
+      return false;
+    act_();
+    return true;
+  }
+
+ private:
+  std::function<void()> act_;
+};
+
+}  // namespace
 
 void frmMain::cFMode_Click() {
   QWidget* const grayGroup[] = {Frame[3], LblGCC, LblGC, textMYGraySet, GrayCharColor, Chk[3]};
@@ -63,8 +96,18 @@ void frmMain::cFSize_Click() {
 }
 
 QString frmMain::CustomFontSize() {
-  // The custom font-size dialog is not offered yet: the last custom size
-  // (60% from start-up) stands, as after a cancelled dialog.
+  // Loading the dialog switches CustomSizeCancelled on; only OK clears it.
+  // The dialog has no owner window and lives until its members are read.
+  frmCustomSize dlg;
+  dlg.FSNum = CustomSizeNum;
+  dlg.SType = CustomSizeUnit;
+  dlg.SetVSPosition(CustomSizeNum);
+  dlg.SelectUnit(CustomSizeUnit);
+  dlg.ShowModal();
+  if (CustomSizeCancelled) return CustomSizeText;
+  CustomSizeText = dlg.fSize;
+  CustomSizeNum = dlg.FSNum;
+  CustomSizeUnit = dlg.SType;
   return CustomSizeText;
 }
 
@@ -105,4 +148,24 @@ void frmMain::Chk_Click(int index) {
     default:
       break;
   }
+}
+
+void frmMain::CommonDialog::ShowColor() { Color = platform::ui().ShowColor(Color); }
+
+// A cancelled dialog keeps its colour, so the swatch takes the colour last
+// chosen for either swatch.
+void frmMain::GrayCharColor_Click() {
+  comDlg.ShowColor();
+  CharColor = comDlg.Color;
+  GrayCharColor->SetBackColor(CharColor);
+}
+
+void frmMain::pageBGColor_Click() {
+  comDlg.ShowColor();
+  PageBackColor = comDlg.Color;
+  pageBGColor->SetBackColor(PageBackColor);
+}
+
+void frmMain::OnBoxClick(platform::SurfaceBox* box, void (frmMain::*handler)()) {
+  new BoxClickFilter(box, [this, handler] { (this->*handler)(); });
 }

@@ -7,9 +7,11 @@
 #include <QFontMetrics>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <set>
 
 #include "converter/modImgCommon.h"
+#include "shell/frmCustomSize.h"
 #include "shell/modMain.h"
 #include "shell/modMainApp.h"
 #include "tests/support/FakeUi.h"
@@ -49,9 +51,22 @@ std::set<ColorValue> RingColors(frmMain& w, const QWidget* b) {
   return colors;
 }
 
+// Cancels every custom font-size dialog as soon as it is shown, so that the
+// entry "CSS - Custom..." gives the last size accepted with OK.
+class CancelCustomSize : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show)
+      if (auto* dlg = qobject_cast<frmCustomSize*>(watched))
+        QTimer::singleShot(0, dlg, [dlg] { dlg->Btn_Click(1); });
+    return false;
+  }
+};
+
 class MainWindow : public ::testing::Test {
  protected:
   void SetUp() override {
+    qApp->installEventFilter(&cancelCustomSize);
     SetEndProgramHook([this] { ++ends; });
     // Shared values the window's set-up must give.
     EnlargeWidth = false;
@@ -68,7 +83,9 @@ class MainWindow : public ::testing::Test {
     UnloadImgEditForm();
     StopHandling = false;
     SetEndProgramHook(nullptr);
+    qApp->removeEventFilter(&cancelCustomSize);
   }
+  CancelCustomSize cancelCustomSize;
   FakeUi ui;
   frmMain* w = nullptr;
   int ends = 0;
