@@ -45,20 +45,23 @@ void InitApp() {
 
 frmMain* MainForm() { return g_main; }
 
+// The editor object lives until the program ends, so an effect still running
+// after its close box finishes on it; its close box only marks it unloaded,
+// and the next use loads it again (its Load handler runs).
 frmImgEdit& ImgEditForm() {
-  if (!g_imgEdit) {
-    g_imgEdit = new frmImgEdit();
-    g_imgEdit->Form_Load();
-  }
+  if (!g_imgEdit)
+    g_imgEdit = new frmImgEdit();  // constructing loads it, hidden
+  else if (!g_imgEdit->IsLoaded())
+    g_imgEdit->Load();
   return *g_imgEdit;
 }
 
-bool ImgEditFormLoaded() { return !g_imgEdit.isNull(); }
+bool ImgEditFormLoaded() { return g_imgEdit && g_imgEdit->IsLoaded(); }
 
 void UnloadImgEditForm() {
   if (!g_imgEdit) return;
   frmImgEdit* editor = g_imgEdit;
-  editor->close();  // its Unload handler runs
+  if (editor->IsLoaded()) editor->close();  // its Unload handler runs
   delete editor;
 }
 
