@@ -244,16 +244,18 @@ class PageWriter {
  public:
   PageWriter(ConverterHost& host, const QImage& picture) : host_(host), picture_(picture) {}
 
-  void Run(const QString& outFile, ColorValue pageColor, ColorValue charColor,
-           const QString& fontSize, const QString& pageTitle, bool useCss, const QString& modeKey);
+  ConvertResult Run(const QString& outFile, ColorValue pageColor, ColorValue charColor,
+                    const QString& fontSize, const QString& pageTitle, bool useCss,
+                    const QString& modeKey);
   // After a failure: what was handed over stays in the file, which is closed.
   void Abandon();
 
  private:
   template <class Cells>
   void ColourRow(int row, Cells& cells);
+  // False when the user confirmed a stop.
   template <class Cells>
-  void Rows(int rowCount, Cells& cells);
+  bool Rows(int rowCount, Cells& cells);
   void GrayRow(int row);
 
   ConverterHost& host_;
@@ -364,7 +366,7 @@ void PageWriter::GrayRow(int row) {
 }
 
 template <class Cells>
-void PageWriter::Rows(int rowCount, Cells& cells) {
+bool PageWriter::Rows(int rowCount, Cells& cells) {
   for (int i = 0; i < rowCount; ++i) {
     const double done = static_cast<double>(i) / height_;
     DrawProgress(host_.Strip(), static_cast<float>(done), kStripStart, kStripEnd);
@@ -377,7 +379,7 @@ void PageWriter::Rows(int rowCount, Cells& cells) {
                                     QStringLiteral("Information :O"), platform::MsgIcon::Question,
                                     platform::MsgButtons::YesNo,
                                     platform::MsgAnswer::Yes) == platform::MsgAnswer::Yes)
-        return;
+        return false;
       StopConvert = false;
     }
     if (GrayCharMode) {
@@ -394,11 +396,12 @@ void PageWriter::Rows(int rowCount, Cells& cells) {
       }
     }
   }
+  return true;
 }
 
-void PageWriter::Run(const QString& outFile, ColorValue pageColor, ColorValue charColor,
-                     const QString& fontSize, const QString& pageTitle, bool useCss,
-                     const QString& modeKey) {
+ConvertResult PageWriter::Run(const QString& outFile, ColorValue pageColor, ColorValue charColor,
+                              const QString& fontSize, const QString& pageTitle, bool useCss,
+                              const QString& modeKey) {
   width_ = picture_.width();
   height_ = picture_.height();
 
@@ -434,7 +437,7 @@ void PageWriter::Run(const QString& outFile, ColorValue pageColor, ColorValue ch
     CustomTextWide = true;
 
   NextChar(host_, modeKey);
-  if (!CharSourceOK) return;
+  if (!CharSourceOK) return ConvertResult::Refused;
 
   file_ = std::make_unique<PageFile>(outFile);
   file_->Write(page.Encode(head));
@@ -452,20 +455,21 @@ void PageWriter::Run(const QString& outFile, ColorValue pageColor, ColorValue ch
     rowCount = height_;
   }
   const QString key = modeKey.toLower();
+  bool complete = true;
   if (key == QLatin1String("user")) {
     UserCells cells(rng);
     cells.length = static_cast<int>(CharSource.CharText.size());
     cells.glyphs.reserve(cells.length);
     for (QChar unit : CharSource.CharText) cells.glyphs.push_back(MakeGlyph(unit));
-    Rows(rowCount, cells);
+    complete = Rows(rowCount, cells);
   } else if (const QString* alphabet = Alphabet(key)) {
     RandomCells cells(rng);
     cells.size = static_cast<int>(alphabet->size());
     for (int k = 0; k < cells.size; ++k) cells.alphabet[k] = alphabet->at(k).toLatin1();
-    Rows(rowCount, cells);
+    complete = Rows(rowCount, cells);
   } else {
     EmptyCells cells(rng);
-    Rows(rowCount, cells);
+    complete = Rows(rowCount, cells);
   }
 
   host_.SetLabel(QStringLiteral("State:Idle :)"));
@@ -474,6 +478,7 @@ void PageWriter::Run(const QString& outFile, ColorValue pageColor, ColorValue ch
   file_->Write(page.Encode(closing));
   file_->Close();
   file_.reset();
+  return complete ? ConvertResult::Completed : ConvertResult::Stopped;
 }
 
 }  // namespace
@@ -559,10 +564,10 @@ QString NextChar(ConverterHost& host, const QString& modeKey) {
   return cell;
 }
 
-void ConvertPicToHtml(ConverterHost& host, const platform::Surface& sourceBox,
-                      const QString& outFile, ColorValue pageColor, ColorValue charColor,
-                      const QString& fontSize, const QString& pageTitle, bool useCss,
-                      const QString& modeKey) {
+ConvertResult ConvertPicToHtml(ConverterHost& host, const platform::Surface& sourceBox,
+                               const QString& outFile, ColorValue pageColor, ColorValue charColor,
+                               const QString& fontSize, const QString& pageTitle, bool useCss,
+                               const QString& modeKey) {
   // A snapshot (shared, copy-on-write): a picture replaced or edited while
   // events run between rows does not reach this conversion.
   QImage picture = sourceBox.Image();
@@ -570,12 +575,13 @@ void ConvertPicToHtml(ConverterHost& host, const platform::Surface& sourceBox,
     picture = picture.convertToFormat(QImage::Format_RGB32);
   PageWriter writer(host, picture);
   try {
-    writer.Run(outFile, pageColor, charColor, fontSize, pageTitle, useCss, modeKey);
+    return writer.Run(outFile, pageColor, charColor, fontSize, pageTitle, useCss, modeKey);
   } catch (const std::exception&) {
     writer.Abandon();
     platform::ui().MessageBox(
         QStringLiteral("Some errors have occurred in the converting process!"),
         QStringLiteral("Error information :O"), platform::MsgIcon::Information,
         platform::MsgButtons::Ok, platform::MsgAnswer::Ok);
+    return ConvertResult::Failed;
   }
 }

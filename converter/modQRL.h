@@ -30,12 +30,19 @@ inline bool CustomTextWide = false;
 // as ramp characters inside one font element; then the closing lines. Cells
 // "&" and "<" and a "<" in the title are escaped. The picture is read as it
 // was when the run started. Progress goes to the host's strip and label, with
-// one yield per row before the stop question. Failures end in a message box;
-// a stop is told through StopConvert.
-void ConvertPicToHtml(ConverterHost& host, const platform::Surface& sourceBox,
-                      const QString& outFile, ColorValue pageColor, ColorValue charColor,
-                      const QString& fontSize, const QString& pageTitle, bool useCss,
-                      const QString& modeKey);
+// one yield per row before the stop question. Failures end in a message box.
+// The result tells the caller how the run ended, so that only a complete page
+// is shown; StopConvert stays set after a confirmed stop as well.
+enum class ConvertResult {
+  Completed,  // every row written, with the closing lines
+  Stopped,    // the user confirmed a stop: the closing lines follow the rows written
+  Refused,    // the custom text was refused as empty; nothing was written
+  Failed,     // an error was reported; the page holds what was written before it
+};
+ConvertResult ConvertPicToHtml(ConverterHost& host, const platform::Surface& sourceBox,
+                               const QString& outFile, ColorValue pageColor, ColorValue charColor,
+                               const QString& fontSize, const QString& pageTitle, bool useCss,
+                               const QString& modeKey);
 
 // "#RRGGBB", upper-case hexadecimal.
 QString ColorToHex(ColorValue colorValue);

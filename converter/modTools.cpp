@@ -1,5 +1,6 @@
 #include "converter/modTools.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <cmath>
 #include <map>
@@ -79,6 +80,12 @@ bool CheckFilePath(const QString& path) {
   // the path is refused.
   const QFileInfo info(path);
   if (info.exists() || info.isSymLink()) return false;
-  if (!platform::AppendOpenClose(path)) return false;
-  return platform::DeleteFile(path);
+  // The probe creates the file only where none is (an exclusive create), so
+  // the file it deletes is always its own, even when another program puts a
+  // file at the path between the test above and the probe.
+  QFile probe(path);
+  if (!probe.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::NewOnly)) return false;
+  probe.close();
+  const bool closed = probe.error() == QFileDevice::NoError;
+  return platform::DeleteFile(path) && closed;
 }

@@ -270,6 +270,14 @@ void frmMain::WireEvents() {
   OnBoxClick(GrayCharColor, &frmMain::GrayCharColor_Click);
   connect(textMYGraySet, &QLineEdit::textChanged, this, &frmMain::textMYGraySet_Change);
   textMYGraySet->installEventFilter(this);
+  connect(cmdOpen, &QPushButton::clicked, this, &frmMain::cmdOpen_Click);
+  connect(cmdSave, &QPushButton::clicked, this, &frmMain::cmdSave_Click);
+  // Change follows every change of the text, made by the user or the program.
+  connect(txtInputFile, &QLineEdit::textChanged, this, &frmMain::txtInputFile_Change);
+  connect(txtOutputFile, &QLineEdit::textChanged, this, &frmMain::txtOutputFile_Change);
+  connect(txtPageCaption, &QLineEdit::textChanged, this, &frmMain::txtPageCaption_Change);
+  connect(imgMYPre, &ImageView::doubleClicked, this, &frmMain::imgMYPre_DblClick);
+  connect(imgMYPre, &ImageView::mouseMoved, this, &frmMain::imgMYPre_MouseMove);
 }
 
 // ---------------------------------------------------------------- set-up

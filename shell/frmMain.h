@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVector>
 
+#include "converter/ProgressHost.h"
 #include "platform/core/Color.h"
 #include "platform/widgets/SurfaceBox.h"
 #include "shell/DropDownList.h"
@@ -21,6 +22,10 @@ struct GrayCharInk {
   int Code = 0;  // the character's code in the system's 8-bit code page
 };
 
+// The text with the blanks at both ends removed (blanks only: tabs and line
+// breaks stay), as the path tests take it.
+QString TrimBlanks(const QString& text);
+
 // Puts the records in ramp order: most ink first, equal ink the higher code
 // first. A pure function of the records: an ordered list stays as it is.
 void SortGrayCharInks(QVector<GrayCharInk>& inks);
@@ -28,8 +33,10 @@ void SortGrayCharInks(QVector<GrayCharInk>& inks);
 // The program's main window. Its handlers are spread over several files:
 // frmMain.cpp holds the layout, Load, Unload and the gray ramp;
 // frmMain_options.cpp the page options (mode and font-size lists, check boxes);
-// frmMain_run.cpp the command buttons.
-class frmMain : public LookWindow {
+// frmMain_files.cpp the picture and output paths and the preview;
+// frmMain_run.cpp the command buttons and the conversion run, for which the
+// window is the page writer's host.
+class frmMain : public LookWindow, public ConverterHost {
   Q_OBJECT
  public:
   explicit frmMain(QWidget* parent = nullptr);
@@ -117,8 +124,38 @@ class frmMain : public LookWindow {
     void ShowColor();
   } comDlg;
 
+  // ---- picture and output paths, preview (frmMain_files.cpp) ----
+  void cmdOpen_Click();
+  void cmdSave_Click();
+  // Loads the picture at its real size into picMYTemp and fits imgMYPre into
+  // picMYPreBox. A file that is no complete picture is reported and leaves the
+  // picture, its recorded size and the preview as they were.
+  void ReadPicFile(const QString& fileN);
+  void txtInputFile_Change();
+  void txtOutputFile_Change();
+  void txtPageCaption_Change();
+  void imgMYPre_DblClick();
+  void imgMYPre_MouseMove();
+
   // ---- command buttons (frmMain_run.cpp) ----
+  // Traps every error of its actions: a message, and what the click had
+  // disabled stays disabled.
   void Btn_Click(int index) override;
+  // The Image Editor action: the editor gets the preview's full picture and
+  // is shown modally. Runs whether or not Btn(5) is enabled.
+  void OpenImageEditor();
+  // A conversion is in progress (from Convert's first step to its last):
+  // nothing enables Convert meanwhile, so no run starts inside a run.
+  bool Converting = false;
+
+  // ---- the page writer's host: strip, label, background, yield, custom text ----
+  platform::Surface& Strip() override;
+  void SetLabel(const QString& text) override;
+  platform::ColorValue BackColor() override { return LookWindow::BackColor(); }
+  platform::ColorValue BackColor() const { return LookWindow::BackColor(); }
+  void Yield() override;
+  // The custom text with its line breaks as CR LF.
+  QString CustomText() override;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -129,4 +166,6 @@ class frmMain : public LookWindow {
   void WireEvents();
   // Runs handler on a left press on box, while the box is enabled.
   void OnBoxClick(platform::SurfaceBox* box, void (frmMain::*handler)());
+  void Convert();
+  void BrowsePage();
 };
