@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include "converter/ProgressHost.h"
+#include "editor/frmImgEdit.h"
 #include "platform/core/Color.h"
 #include "platform/widgets/SurfaceBox.h"
 #include "shell/DropDownList.h"
@@ -36,7 +37,7 @@ void SortGrayCharInks(QVector<GrayCharInk>& inks);
 // frmMain_files.cpp the picture and output paths and the preview;
 // frmMain_run.cpp the command buttons and the conversion run, for which the
 // window is the page writer's host.
-class frmMain : public LookWindow, public ConverterHost {
+class frmMain : public LookWindow, public ConverterHost, public EditorOwner {
   Q_OBJECT
  public:
   explicit frmMain(QWidget* parent = nullptr);
@@ -156,6 +157,10 @@ class frmMain : public LookWindow, public ConverterHost {
   void Yield() override;
   // The custom text with its line breaks as CR LF.
   QString CustomText() override;
+
+  // ---- the editor's view of this window (frmMain_run.cpp) ----
+  QImage PreviewPicture() const override;
+  void AcceptEditedPicture(const QImage& picture, int width, int height) override;
 
  protected:
   void closeEvent(QCloseEvent* e) override;

@@ -110,11 +110,21 @@ void frmMain::BrowsePage() {
 void frmMain::OpenImageEditor() {
   // Referring to the editor loads it when its close box unloaded it.
   frmImgEdit& editor = ImgEditForm();
-  // Still to come with the editor's canvas: it takes imgMYPre's full picture
-  // here, before InitFirst.
-  editor.InitFirst();
-  Btn_MouseLeave(5);
-  editor.ShowModal();
+  editor.SetOwner(this);
+  // The canvas takes the preview's full picture, then InitFirst; the button is
+  // put back at rest just before the modal show.
+  editor.OpenOn(imgMYPre->Picture(), [this] { Btn_MouseLeave(5); });
+}
+
+QImage frmMain::PreviewPicture() const { return imgMYPre->Picture(); }
+
+void frmMain::AcceptEditedPicture(const QImage& picture, int width, int height) {
+  // The preview keeps the box fitted to the last file read and shows the new
+  // picture stretched into it.
+  imgMYPre->SetPicture(picture);
+  picMYTemp->SetPicture(picture);
+  CurrentFileHeight = height;
+  CurrentFileWidth = width;
 }
 
 // ---------------------------------------------------------------- the page writer's host
