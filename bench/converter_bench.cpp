@@ -1,8 +1,7 @@
-#include <benchmark/benchmark.h>
-
 #include <QTemporaryDir>
 #include <cstdint>
 
+#include "BenchSupport.h"
 #include "converter/ProgressHost.h"
 #include "converter/modQRL.h"
 #include "platform/core/Surface.h"
@@ -11,35 +10,7 @@
 
 namespace {
 
-// A window that lets nothing run between rows.
-class QuietHost : public ConverterHost {
- public:
-  platform::Surface strip{108, 20};
-  platform::Surface& Strip() override { return strip; }
-  void SetLabel(const QString&) override {}
-  platform::ColorValue BackColor() override { return platform::RGB(243, 243, 243); }
-  void Yield() override {}
-  QString CustomText() override { return QStringLiteral("TARN"); }
-};
-
-// Any message box means the run failed.
-class CountingUi : public platform::Ui {
- public:
-  int messages = 0;
-  platform::MsgAnswer MessageBox(const QString&, const QString&, platform::MsgIcon,
-                                 platform::MsgButtons, platform::MsgAnswer answer) override {
-    ++messages;
-    return answer;
-  }
-  QString ShowOpen(const QString& name, const QString&) override { return name; }
-  QString ShowSave(const QString& name, const QString&) override { return name; }
-  platform::ColorValue ShowColor(platform::ColorValue c) override { return c; }
-  void ShellOpen(const QString&) override {}
-  bool PreviousInstance() override { return false; }
-};
-
-constexpr int kWidth = 3198;
-constexpr int kHeight = 2398;
+using namespace bench;
 
 const platform::Surface& Noisy() {
   static const platform::Surface picture = [] {
@@ -64,8 +35,7 @@ void Convert(benchmark::State& state, const platform::Surface& picture, const ch
              bool gray) {
   QTemporaryDir dir;
   CountingUi ui;
-  platform::Ui* previous = platform::SetUi(&ui);
-  QuietHost host;
+  QuietHost host(108, 20);
   GrayCharMode = gray;
   GrayChars = QStringLiteral("MMMNNQOH$C>7?!\";-':. ");
   EnlargeWidth = false;
@@ -74,12 +44,9 @@ void Convert(benchmark::State& state, const platform::Surface& picture, const ch
   for (auto _ : state)
     ConvertPicToHtml(host, picture, path, platform::RGB(0, 0, 0), platform::RGB(0, 0, 0),
                      QStringLiteral("-1"), QString(), false, QString::fromLatin1(key));
-  platform::SetUi(previous);
   GrayCharMode = false;
   if (ui.messages) state.SkipWithError("the conversion reported an error");
-  state.counters["MP/s"] = benchmark::Counter(
-      static_cast<double>(kWidth) * kHeight * static_cast<double>(state.iterations()) / 1e6,
-      benchmark::Counter::kIsRate);
+  state.counters["MP/s"] = MegapixelRate(state);
 }
 
 void BM_NoisyCustomText(benchmark::State& s) { Convert(s, Noisy(), "user", false); }

@@ -1,7 +1,6 @@
-#include <benchmark/benchmark.h>
-
 #include <random>
 
+#include "BenchSupport.h"
 #include "converter/ProgressHost.h"
 #include "editor/modImgEdit.h"
 #include "platform/core/Surface.h"
@@ -12,35 +11,7 @@
 // figures are the engines' own cost (strip and label included).
 namespace {
 
-constexpr int kWidth = 3198;
-constexpr int kHeight = 2398;
-
-class NullHost : public ProgressHost {
- public:
-  platform::Surface& Strip() override { return strip_; }
-  void SetLabel(const QString& text) override { benchmark::DoNotOptimize(text.size()); }
-  platform::ColorValue BackColor() override { return platform::RGB(243, 243, 243); }
-  void Yield() override {}
-
- private:
-  platform::Surface strip_{297, 24};
-};
-
-// Counts messages: an engine that reports an error has measured nothing.
-class CountingUi : public platform::Ui {
- public:
-  int messages = 0;
-  platform::MsgAnswer MessageBox(const QString&, const QString&, platform::MsgIcon,
-                                 platform::MsgButtons, platform::MsgAnswer answer) override {
-    ++messages;
-    return answer;
-  }
-  QString ShowOpen(const QString& preset, const QString&) override { return preset; }
-  QString ShowSave(const QString& preset, const QString&) override { return preset; }
-  platform::ColorValue ShowColor(platform::ColorValue current) override { return current; }
-  void ShellOpen(const QString&) override {}
-  bool PreviousInstance() override { return false; }
-};
+using namespace bench;
 
 const platform::Surface& Picture() {
   static const platform::Surface picture = [] {
@@ -58,8 +29,7 @@ enum class Engine { Pic, Special };
 
 void RunEffect(benchmark::State& state, Engine engine, const char* style, const char* extra) {
   CountingUi ui;
-  platform::Ui* previous = platform::SetUi(&ui);
-  NullHost host;
+  QuietHost host(297, 24);
   platform::Surface sPic = Picture();
   platform::Surface ePic(kWidth, kHeight);
   for (auto _ : state) {
@@ -69,27 +39,20 @@ void RunEffect(benchmark::State& state, Engine engine, const char* style, const 
       HandleSpecialPic(host, sPic, ePic, style, extra);
     benchmark::ClobberMemory();
   }
-  platform::SetUi(previous);
   if (ui.messages) state.SkipWithError("the engine reported an error");
-  state.counters["MP/s"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * kWidth * kHeight / 1e6,
-                         benchmark::Counter::kIsRate);
+  state.counters["MP/s"] = MegapixelRate(state);
 }
 
 void RunStretch(benchmark::State& state, int width, int height) {
   CountingUi ui;
-  platform::Ui* previous = platform::SetUi(&ui);
   platform::Surface sPic = Picture();
   platform::Surface ePic(width, height);
   for (auto _ : state) {
     StretchPic(sPic, ePic, width, height);
     benchmark::ClobberMemory();
   }
-  platform::SetUi(previous);
   if (ui.messages) state.SkipWithError("the engine reported an error");
-  state.counters["MP/s"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * kWidth * kHeight / 1e6,
-                         benchmark::Counter::kIsRate);
+  state.counters["MP/s"] = MegapixelRate(state);
 }
 
 }  // namespace
