@@ -87,6 +87,9 @@ struct Case {
   int runs = 1;
   short startPos = 0;
   bool chaos = false;  // the options change between rows
+  // A picture chosen between rows replaces the working picture; the run reads
+  // the picture as it was when it started.
+  bool repaint = false;
   // Yield n sets StopConvert when stopEvery divides n + 1 (0: never); the k-th
   // stop question is answered Yes when bit k % 8 of answers is set.
   int stopEvery = 0;
@@ -122,6 +125,7 @@ Case Decode(fuzz::Reader& in) {
   // Rare on purpose: a text this long costs a thousand ordinary cases.
   c.longText = (f1 & 0x0F) == 0x0F && (f0 & 0x80) && in.Byte() == 0x4C;
   c.stopEvery = (f1 >> 4) & 7;
+  c.repaint = f1 & 0x80;
   c.answers = in.Byte();
   // Where earlier conversions left the custom-text position: at the start, a
   // little way in, or near the end of its 16-bit range.
@@ -373,8 +377,10 @@ const QString& PagePath() {
   return path;
 }
 
-void RunOnce(const Case& c, fuzz::Reader& in, fuzz::QuietHost& host, fuzz::QuietUi& ui,
-             const platform::Surface& picture) {
+void RunOnce(const Case& c, fuzz::Reader& in, fuzz::QuietHost& host, fuzz::QuietUi& ui) {
+  platform::Surface picture(c.width, c.height);
+  for (int i = 0; i < c.width * c.height; ++i)
+    picture.SetPixel(i % c.width, i / c.width, c.pixels[static_cast<size_t>(i)]);
   QFile::remove(PagePath());
   const CharSourceRecord before = CharSource;
   const bool grayAtStart = GrayCharMode;
@@ -391,6 +397,12 @@ void RunOnce(const Case& c, fuzz::Reader& in, fuzz::QuietHost& host, fuzz::Quiet
   };
   host.onYield = [&](int n) {
     if (c.stopEvery && (n + 1) % c.stopEvery == 0) StopConvert = true;
+    if (c.repaint) {
+      if (n % 2 == 0)
+        picture.Clear(RGB(255, 0, 0));
+      else
+        picture.Resize(1 + n % 3, 1 + n % 2, RGB(0, 0, 255));
+    }
     if (c.chaos) {
       const std::uint8_t b = in.Byte();
       if (b & 1) GrayCharMode = !GrayCharMode;
@@ -486,12 +498,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   GrayChars = c.ramp;
   EnlargeWidth = c.enlarge;
 
-  platform::Surface picture(c.width, c.height);
-  for (int i = 0; i < c.width * c.height; ++i)
-    picture.SetPixel(i % c.width, i / c.width, c.pixels[static_cast<size_t>(i)]);
   fuzz::QuietHost host;
   host.customText = c.customText;
 
-  for (int run = 0; run < c.runs; ++run) RunOnce(c, in, host, ui, picture);
+  for (int run = 0; run < c.runs; ++run) RunOnce(c, in, host, ui);
   return 0;
 }

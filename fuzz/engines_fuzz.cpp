@@ -47,6 +47,8 @@ struct Case {
   int stopAt = -1;      // the yield that sets StopHandling
   bool chaos = false;   // the yield resizes the destination and replaces the source
   bool oddDst = false;  // a destination not as large as the source
+  // The yield gives the source a new picture: the run reads the old one.
+  bool repaintSrc = false;
   int dstW = 0, dstH = 0;
 };
 
@@ -276,6 +278,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   c.addInf = Mangle(addInf, in.Byte());
   const std::uint8_t stop = in.Byte();
   c.stopAt = stop < 0x80 ? -1 : stop & 0x3F;
+  c.repaintSrc = in.Bool();
   c.stretchW = in.Below(81);
   c.stretchH = in.Below(81);
 
@@ -309,6 +312,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::QuietHost host;
   host.onYield = [&](int n) {
     if (n == c.stopAt) StopHandling = true;
+    if (c.repaintSrc) src = Surface(1 + n % 5, 1 + n % 3, RGB(n, 1, 2));
     if (c.chaos) {
       // What events may do between units: the editor resizes its work
       // pictures or gives sPic a new picture.
@@ -353,7 +357,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(ui.others == 0 && ui.converterErrors == 0 && ui.stopQuestions == 0);
   if (c.chaos) return 0;
 
-  FUZZ_CHECK(src.Image() == original.Image());
+  if (!c.repaintSrc) FUZZ_CHECK(src.Image() == original.Image());
   FUZZ_CHECK(dst.Width() == dstW && dst.Height() == dstH);
   FUZZ_CHECK(ui.engineErrors == (expectError ? 1 : 0));
   if (c.oddDst) return 0;

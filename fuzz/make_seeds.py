@@ -32,12 +32,12 @@ def text(s):
 
 
 def converter(name, *, cp936=False, gray=False, enlarge=False, css=False, chaos=False,
-              runs=1, stop_every=0, answers=0, key="user", w=2, h=2, palette=(RED, BLUE),
+              runs=1, stop_every=0, answers=0, repaint=False, key="user", w=2, h=2, palette=(RED, BLUE),
               page=BLACK, char=BLACK, custom="TARN", ramp="", size_sel=0, title="",
               pixels=b"", long_len=None, pos_sel=0):
     f0 = (cp936 and 1) | (gray and 2) | (enlarge and 4) | (css and 8) | (chaos and 0x30) \
         | (0x40 if runs == 2 else 0) | (0x80 if long_len is not None else 0)
-    f1 = (stop_every & 7) << 4 | (0x0F if long_len is not None else 0)
+    f1 = (stop_every & 7) << 4 | (0x0F if long_len is not None else 0) | (repaint and 0x80)
     b = bytes([f0, f1])
     if long_len is not None:
         b += bytes([0x4C])
@@ -63,10 +63,10 @@ ADDINFS = ["", "newmethod", "1/2", "1/3", "1/5", "bright", "dark", "1/4", "x", "
 
 
 def engines(name, *, engine, style="", addinf="", upper=0, stop=None, sw=1, sh=1, w=6, h=6,
-            seed=1):
+            seed=1, repaint=0):
     """engine: 0 HandlePic, 1 HandleSpecialPic, 2 StretchPic. Raw pixel colours."""
     b = bytes([engine, STYLES.index(style), upper, ADDINFS.index(addinf), 0,
-               0x80 | stop if stop is not None else 0, sw, sh, w - 1, h - 1, 0])
+               0x80 | stop if stop is not None else 0, repaint, sw, sh, w - 1, h - 1, 0])
     x = seed
     for _ in range(w * h * 3):
         x = (x * 1103515245 + 12345) & 0x7FFFFFFF
@@ -93,6 +93,8 @@ def main():
     converter("double_byte_pairs_936", cp936=True, key="user", custom="X中ab文", w=6, h=2,
               runs=2, pixels=bytes([0x0F, 0xF0, 0x3C]))
     converter("empty_ramp_gray", gray=True, key="", ramp="")
+    converter("picture_replaced_between_rows", key="rlu", repaint=True, w=5, h=4,
+              palette=(BLUE, GREEN), pixels=bytes([0x0F, 0x33, 0x50]))
     converter("one_pixel_row", key="bn", w=24, h=1, palette=(RED254, RED_BLUE1),
               pixels=bytes([0x11, 0x22, 0x33, 0x44, 0x55, 0x66]))
     converter("chaos_modes", chaos=True, key="rl", w=7, h=6, ramp="MNQOH$C>", answers=0,
@@ -106,6 +108,7 @@ def main():
     engines("fbl_fifth_2_high", engine=1, style="fbl", addinf="1/5", w=9, h=2)
     engines("mosaic_5x5", engine=1, style="msk", w=5, h=5)
     engines("sharpen_stopped", engine=1, style="ruihua", stop=3, w=8, h=9)
+    engines("soften_source_replaced", engine=1, style="rh", w=9, h=7, repaint=1)
     engines("soften_1_high", engine=1, style="rh", w=7, h=1)
     engines("relief_mixed_case", engine=1, style="fd", upper=0xFF, w=3, h=3)
     engines("canvas_6x6", engine=1, style="yh", w=6, h=6)
