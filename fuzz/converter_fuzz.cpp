@@ -431,8 +431,10 @@ void RunOnce(const Case& c, fuzz::Reader& in, fuzz::QuietHost& host, fuzz::Quiet
 
   if (c.chaos) {
     // The mode, the width and the ramp changed between rows: only the frame holds,
-    // and errors come only from an empty ramp or an overlong text.
-    if (ui.converterErrors) FUZZ_CHECK(c.ramp.isEmpty() || c.longText);
+    // and errors come only from an empty ramp, an overlong text, or a custom-text
+    // position already at its 16-bit limit (a shorter text wraps before it).
+    const bool atLimit = c.startPos == 32767 && c.modeKey.toLower() == QLatin1String("user");
+    if (ui.converterErrors) FUZZ_CHECK(c.ramp.isEmpty() || c.longText || atLimit);
     FUZZ_CHECK(stopAfter == (stoppedRow >= 0));
     GrayCharMode = grayAtStart;
     EnlargeWidth = c.enlarge;
