@@ -1,6 +1,7 @@
 #include "converter/modQRL.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <cmath>
 #include <cstring>
@@ -130,6 +131,10 @@ class ByteBuffer {
 class PageFile {
  public:
   explicit PageFile(const QString& path) : file_(path) {
+    // Only an ordinary file is written: opening a named pipe would wait for a
+    // reader for ever, and a device or a folder is no page.
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile()) throw Fault(Fault::kPathAccess, "no ordinary file");
     if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
       throw Fault(Fault::kPathAccess, "cannot open the page");
   }

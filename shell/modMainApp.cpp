@@ -1,6 +1,7 @@
 #include "shell/modMainApp.h"
 
 #include <QPointer>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -17,6 +18,9 @@ std::function<void()> g_endHook;
 
 void Main() {
   using platform::MsgAnswer;
+  // A write past the file-size limit then fails (EFBIG) and is reported like a
+  // full disk, instead of ending the program with the page half written.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (platform::ui().PreviousInstance()) {
     const MsgAnswer answer = platform::ui().MessageBox(
         QStringLiteral(
