@@ -69,7 +69,11 @@ class Child {
   ~Child() { Stop(); }
 
   QProcess& process() { return process_; }
-  bool Running() const { return process_.state() != QProcess::NotRunning; }
+  // Without an event loop QProcess learns of the child's end only when asked.
+  bool Running() {
+    if (process_.state() == QProcess::NotRunning) return false;
+    return !process_.waitForFinished(0);
+  }
   void Stop() {
     if (!Running()) return;
     process_.terminate();
@@ -261,6 +265,7 @@ QString TitlePattern(const QString& title) {
 class EndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
+    clock_.start();
     ASSERT_TRUE(dir_.isValid());
     for (const char* tool : {"xdotool", "import", "xdpyinfo"})
       ASSERT_FALSE(Tool(tool).isEmpty()) << tool << " is not installed (scripts/setup installs it)";
@@ -289,6 +294,13 @@ class EndToEnd : public ::testing::Test {
   }
 
   void TearDown() override {
+    // The program runs until the test ends it: an earlier end is a crash.
+    if (programStarted_ && !program_.Running())
+      ADD_FAILURE() << "the program ended during the test (exit code "
+                    << program_.process().exitCode() << ", "
+                    << (program_.process().exitStatus() == QProcess::CrashExit ? "crashed"
+                                                                               : "exited")
+                    << ")";
     program_.Stop();
     if (HasFailure()) {
       QFile log(Path("program.log"));
@@ -351,6 +363,14 @@ class EndToEnd : public ::testing::Test {
     p.setStandardErrorFile(Path("program.log"), QIODevice::Append);
     p.start(QStringLiteral(QUORLAN_PROGRAM), {});
     ASSERT_TRUE(p.waitForStarted(kCommandMs)) << "the program did not start";
+    programStarted_ = true;
+  }
+
+  // Each step with the time since the start, on the test's output: where a
+  // slow or failed run spent its time.
+  void Trace(const QString& step) const {
+    std::fprintf(stderr, "[e2e %6lld ms] %s\n", static_cast<long long>(clock_.elapsed()),
+                 step.toLocal8Bit().constData());
   }
 
   // ---- xdotool and screenshots ----
@@ -365,8 +385,10 @@ class EndToEnd : public ::testing::Test {
         Xdo({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
              QStringLiteral("--name"), TitlePattern(title)},
             limitMs);
-    if (!r.ok) return {};
-    return r.out.split('\n', Qt::SkipEmptyParts).value(0).trimmed();
+    const QString id = r.ok ? r.out.split('\n', Qt::SkipEmptyParts).value(0).trimmed() : QString();
+    Trace(
+        QStringLiteral("window \"%1\": %2").arg(title, id.isEmpty() ? QStringLiteral("none") : id));
+    return id;
   }
 
   bool Visible(const QString& title, const QString& id) {
@@ -391,6 +413,7 @@ class EndToEnd : public ::testing::Test {
         Xdo({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
              window, QString::number(spot.x), QString::number(spot.y), QStringLiteral("click"),
              QStringLiteral("1")});
+    Trace(QStringLiteral("click %1 at %2,%3").arg(window).arg(spot.x).arg(spot.y));
     ASSERT_TRUE(r.ok) << "click failed: " << r.err.toStdString();
   }
 
@@ -410,6 +433,7 @@ class EndToEnd : public ::testing::Test {
   }
 
   void Key(const QString& key) {
+    Trace(QStringLiteral("key ") + key);
     const ToolResult r = Xdo({QStringLiteral("key"), key});
     ASSERT_TRUE(r.ok) << "key " << key.toStdString() << " failed: " << r.err.toStdString();
   }
@@ -441,6 +465,7 @@ class EndToEnd : public ::testing::Test {
           return same;
         },
         kWindowMs);
+    Trace(QStringLiteral("steady screenshot: ") + (steady.isNull() ? "none" : "taken"));
     return steady;
   }
 
@@ -482,7 +507,10 @@ class EndToEnd : public ::testing::Test {
     ASSERT_TRUE(typed.ok) << typed.err.toStdString();
     for (int attempt = 0; attempt < 3; ++attempt) {
       ASSERT_NO_FATAL_FAILURE(Key(QStringLiteral("Return")));
-      if (WaitGone(title, dialog, 3000)) return;
+      if (WaitGone(title, dialog, 3000)) {
+        Trace(QStringLiteral("dialog \"%1\" took %2").arg(title, path));
+        return;
+      }
     }
     FAIL() << "the dialog \"" << title.toStdString() << "\" did not take " << path.toStdString();
   }
@@ -509,6 +537,7 @@ class EndToEnd : public ::testing::Test {
           return page.startsWith("<html>") && page.endsWith("</html>\r\n");
         },
         kPageMs);
+    Trace(QStringLiteral("page of %1 bytes").arg(page.size()));
     return page;
   }
 
@@ -524,6 +553,7 @@ class EndToEnd : public ::testing::Test {
           return lines.size() >= count;
         },
         kPageMs);
+    Trace(QStringLiteral("opened %1 time(s)").arg(lines.size()));
     return lines;
   }
 
@@ -581,10 +611,12 @@ class EndToEnd : public ::testing::Test {
                        << Keep(after, "picture-not-shown");
   }
 
+  QElapsedTimer clock_;
   QTemporaryDir dir_;
   XServer x_;
   QProcessEnvironment xdoEnv_;
   Child program_;
+  bool programStarted_ = false;
   std::unique_ptr<FakeUi> ui_;
   QString picturePath_;
   QString opened_;
