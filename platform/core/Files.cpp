@@ -22,6 +22,14 @@ bool AppendOpenClose(const QString& path) {
 
 bool DeleteFile(const QString& path) { return !path.isEmpty() && QFile::remove(path); }
 
-QString ProgramFolder() { return QCoreApplication::applicationDirPath(); }
+namespace {
+QString g_programFolder;
+}
+
+QString ProgramFolder() {
+  return g_programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : g_programFolder;
+}
+
+void SetProgramFolder(const QString& folder) { g_programFolder = folder; }
 
 }  // namespace platform

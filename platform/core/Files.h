@@ -10,7 +10,9 @@ bool FileExists(const QString& path);
 bool AppendOpenClose(const QString& path);
 // Deletes the file at the path.
 bool DeleteFile(const QString& path);
-// The folder of the program file.
+// The folder of the program file (where the help file is looked for).
 QString ProgramFolder();
+// Tests give each process a folder of its own; an empty path goes back to the real one.
+void SetProgramFolder(const QString& folder);
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "MainWindowFixture.h"
+#include "platform/core/Files.h"
 #include "shell/frmAbout.h"
 
 namespace {
@@ -16,7 +17,7 @@ frmAbout* ShownAboutBox() {
 }  // namespace
 
 TEST_F(MainWindowTest, AboutButtonShowsTheAboutBoxModallyAndItsHelpMessage) {
-  QFile::remove(QCoreApplication::applicationDirPath() + "/Help.chm");
+  QFile::remove(platform::ProgramFolder() + "/Help.chm");
   bool shown = false, modal = false;
   platform::ColorValue back = -1, buttonBack = -1;
   QTimer::singleShot(0, [&] {

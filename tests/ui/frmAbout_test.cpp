@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../support/FakeUi.h"
+#include "platform/core/Files.h"
 
 using platform::RGB;
 
@@ -27,7 +28,7 @@ class AboutTest : public ::testing::Test {
     about.close();
     QFile::remove(HelpPath());
   }
-  static QString HelpPath() { return QCoreApplication::applicationDirPath() + "/Help.chm"; }
+  static QString HelpPath() { return platform::ProgramFolder() + "/Help.chm"; }
 
   FakeUi fakeUi;
   frmAbout about{kMainBack};
