@@ -59,14 +59,6 @@ QByteArray CellBytes(QChar unit) {
   return EncodeUnit(unit);
 }
 
-QString TrimBlanks(const QString& text) {
-  qsizetype first = 0;
-  qsizetype last = text.size();
-  while (first < last && text[first] == QLatin1Char(' ')) ++first;
-  while (last > first && text[last - 1] == QLatin1Char(' ')) --last;
-  return text.mid(first, last - first);
-}
-
 // The cell bytes of one character, copied eight at a time (the buffers keep
 // slack for that). One UTF-16 unit is at most two bytes in these pages, five
 // when escaped.

@@ -89,3 +89,11 @@ bool CheckFilePath(const QString& path) {
   const bool closed = probe.error() == QFileDevice::NoError;
   return platform::DeleteFile(path) && closed;
 }
+
+QString TrimBlanks(const QString& text) {
+  qsizetype first = 0;
+  qsizetype last = text.size();
+  while (first < last && text[first] == QLatin1Char(' ')) ++first;
+  while (last > first && text[last - 1] == QLatin1Char(' ')) --last;
+  return text.mid(first, last - first);
+}

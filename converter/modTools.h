@@ -39,3 +39,6 @@ short CountChnNum(const QString& SStr);
 // True when a file is at the path or one can be created (and removed) there.
 // The probe never removes a file that was there before it.
 bool CheckFilePath(const QString& path);
+
+// The text without its leading and trailing blanks (tabs and line breaks stay).
+QString TrimBlanks(const QString& text);

@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include "converter/ProgressHost.h"
+#include "converter/modTools.h"
 #include "editor/frmImgEdit.h"
 #include "platform/core/Color.h"
 #include "platform/widgets/SurfaceBox.h"
@@ -22,10 +23,6 @@ struct GrayCharInk {
   short InkCount = 0;
   int Code = 0;  // the character's code in the system's 8-bit code page
 };
-
-// The text with the blanks at both ends removed (blanks only: tabs and line
-// breaks stay), as the path tests take it.
-QString TrimBlanks(const QString& text);
 
 // Puts the records in ramp order: most ink first, equal ink the higher code
 // first. A pure function of the records: an ordered list stays as it is.

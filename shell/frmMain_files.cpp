@@ -236,14 +236,6 @@ QImage LoadPicture(const QString& path) {
 
 }  // namespace
 
-QString TrimBlanks(const QString& text) {
-  qsizetype first = 0;
-  qsizetype last = text.size();
-  while (first < last && text[first] == QLatin1Char(' ')) ++first;
-  while (last > first && text[last - 1] == QLatin1Char(' ')) --last;
-  return text.mid(first, last - first);
-}
-
 // ---------------------------------------------------------------- the picture
 
 void frmMain::cmdOpen_Click() {

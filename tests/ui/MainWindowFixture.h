@@ -77,6 +77,40 @@ class MainWindowTest : public ::testing::Test {
     ui.saveNames.push_back(name);
     w->cmdSave_Click();
   }
+  // The picture the window holds and shows: what a failed load must leave as it was.
+  struct Shown {
+    QImage working, preview;
+    qint32 width, height;
+    double left, top, viewWidth, viewHeight;
+  };
+  Shown Current() const {
+    return {w->picMYTemp->surface().Image(),
+            w->imgMYPre->Picture(),
+            w->CurrentFileWidth,
+            w->CurrentFileHeight,
+            w->imgMYPre->Left(),
+            w->imgMYPre->Top(),
+            w->imgMYPre->Width(),
+            w->imgMYPre->Height()};
+  }
+  static void ExpectSame(const Shown& a, const Shown& b) {
+    EXPECT_EQ(a.working, b.working);
+    EXPECT_EQ(a.preview, b.preview);
+    EXPECT_EQ(a.width, b.width);
+    EXPECT_EQ(a.height, b.height);
+    EXPECT_EQ(a.left, b.left);
+    EXPECT_EQ(a.top, b.top);
+    EXPECT_EQ(a.viewWidth, b.viewWidth);
+    EXPECT_EQ(a.viewHeight, b.viewHeight);
+  }
+  // "Image reading error!" exactly once, as the loader shows it.
+  void ExpectReadError() {
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, QStringLiteral("Image reading error!"));
+    EXPECT_EQ(ui.messages[0].title, QStringLiteral("Failed reading the image file :("));
+    EXPECT_EQ(ui.messages[0].icon, platform::MsgIcon::Exclamation);
+    EXPECT_EQ(ui.messages[0].buttons, platform::MsgButtons::Ok);
+  }
   std::vector<QString> MessageTexts() const {
     std::vector<QString> texts;
     for (const auto& m : ui.messages) texts.push_back(m.text);

@@ -11,12 +11,10 @@
 #include "MainWindowFixture.h"
 #include "PictureBytes.h"
 
-using platform::MsgIcon;
 using platform::RGB;
 
 namespace {
 
-const QString kReadError = QStringLiteral("Image reading error!");
 const QByteArray kHtmlClosing = "\r\n</font></pre></center>\r\n</body>\r\n</html>\r\n";
 
 QByteArray Encoded(const QImage& picture, const char* format) {
@@ -70,32 +68,6 @@ QByteArray JpegClaiming(quint16 width, quint16 height) {
 
 class BadPictures : public MainWindowTest {
  protected:
-  // What a failed load must leave as it was.
-  struct Kept {
-    QImage working, preview;
-    qint32 width, height;
-    double left, top, viewWidth, viewHeight;
-  };
-  Kept Now() const {
-    return {w->picMYTemp->surface().Image(),
-            w->imgMYPre->Picture(),
-            w->CurrentFileWidth,
-            w->CurrentFileHeight,
-            w->imgMYPre->Left(),
-            w->imgMYPre->Top(),
-            w->imgMYPre->Width(),
-            w->imgMYPre->Height()};
-  }
-  static void ExpectSame(const Kept& a, const Kept& b) {
-    EXPECT_EQ(a.working, b.working);
-    EXPECT_EQ(a.preview, b.preview);
-    EXPECT_EQ(a.width, b.width);
-    EXPECT_EQ(a.height, b.height);
-    EXPECT_EQ(a.left, b.left);
-    EXPECT_EQ(a.top, b.top);
-    EXPECT_EQ(a.viewWidth, b.viewWidth);
-    EXPECT_EQ(a.viewHeight, b.viewHeight);
-  }
   // A good picture first, so that a failed load has something to keep.
   void LoadEarlier() {
     QImage picture = Filled(50, 40, qRgb(10, 20, 30));
@@ -107,16 +79,12 @@ class BadPictures : public MainWindowTest {
   // The read error, exactly once; the earlier picture kept; the failed file's
   // path taken as the input path, as after any load.
   void ExpectRefused(const QString& path) {
-    const Kept before = Now();
+    const Shown before = Current();
     const QByteArray bytes = Read(path);
     ui.messages.clear();
     OpenPicture(path);
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, kReadError);
-    EXPECT_EQ(ui.messages[0].title, QStringLiteral("Failed reading the image file :("));
-    EXPECT_EQ(ui.messages[0].icon, MsgIcon::Exclamation);
-    EXPECT_EQ(ui.messages[0].buttons, platform::MsgButtons::Ok);
-    ExpectSame(Now(), before);
+    ExpectReadError();
+    ExpectSame(Current(), before);
     EXPECT_EQ(w->txtInputFile->text(), path);
     EXPECT_EQ(Read(path), bytes);  // read, never written
   }
@@ -168,13 +136,13 @@ TEST_F(BadPictures, HeadersClaimingHugeSizesAreRefusedWithoutTakingTheMemory) {
 // it would wait for a writer).
 TEST_F(BadPictures, NamedPipeIsRefusedAsAPath) {
   LoadEarlier();
-  const Kept before = Now();
+  const Shown before = Current();
   const QString pipe = Path("pipe.jpg");
   ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
   OpenPicture(pipe);
   EXPECT_EQ(MessageTexts(),
             std::vector<QString>{"The file path is invalid or the file is nonexistent!"});
-  ExpectSame(Now(), before);
+  ExpectSame(Current(), before);
   EXPECT_EQ(w->txtInputFile->text(), Path("earlier.bmp"));
 }
 

@@ -18,44 +18,9 @@ namespace {
 const QString kOpenFilter = QStringLiteral("*.JPG;*.BMP;*.GIF;*.ICO|*.jpg;*.bmp;*.gif;*.ico");
 const QString kSaveFilter = QStringLiteral("HTML File(*.html;*.htm)|*.html;*.htm");
 const QString kRefused = QStringLiteral("The file path is invalid or the file is nonexistent!");
-const QString kReadError = QStringLiteral("Image reading error!");
 
 class PictureFiles : public MainWindowTest {
  protected:
-  // What a failed load must leave as it was.
-  struct Shown {
-    QImage working;
-    qint32 width, height;
-    double left, top, viewWidth, viewHeight;
-    QImage preview;
-  };
-  Shown Current() const {
-    return {w->picMYTemp->surface().Image(),
-            w->CurrentFileWidth,
-            w->CurrentFileHeight,
-            w->imgMYPre->Left(),
-            w->imgMYPre->Top(),
-            w->imgMYPre->Width(),
-            w->imgMYPre->Height(),
-            w->imgMYPre->Picture()};
-  }
-  static void ExpectSame(const Shown& a, const Shown& b) {
-    EXPECT_EQ(a.working, b.working);
-    EXPECT_EQ(a.width, b.width);
-    EXPECT_EQ(a.height, b.height);
-    EXPECT_EQ(a.left, b.left);
-    EXPECT_EQ(a.top, b.top);
-    EXPECT_EQ(a.viewWidth, b.viewWidth);
-    EXPECT_EQ(a.viewHeight, b.viewHeight);
-    EXPECT_EQ(a.preview, b.preview);
-  }
-  void ExpectReadError() {
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, kReadError);
-    EXPECT_EQ(ui.messages[0].title, QStringLiteral("Failed reading the image file :("));
-    EXPECT_EQ(ui.messages[0].icon, MsgIcon::Exclamation);
-    EXPECT_EQ(ui.messages[0].buttons, platform::MsgButtons::Ok);
-  }
   QStringList Entries() const {
     return QDir(dir.path())
         .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
