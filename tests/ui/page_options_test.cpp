@@ -15,6 +15,7 @@
 #include <QWindow>
 #include <functional>
 
+#include "MainWindowFixture.h"
 #include "shell/frmCustomSize.h"
 #include "shell/frmMain.h"
 #include "shell/modMain.h"
@@ -126,21 +127,8 @@ Opening ChooseCustom(frmMain& w, const std::function<void(frmCustomSize&)>& answ
   return seen;
 }
 
-class PageOptions : public ::testing::Test {
+class PageOptions : public MainWindowTest {
  protected:
-  void SetUp() override {
-    SetEndProgramHook([] {});
-    Main();
-    w = MainForm();
-    ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-  }
-  void TearDown() override {
-    delete MainForm();
-    UnloadImgEditForm();
-    SetEndProgramHook(nullptr);
-  }
-
   void ExpectSize(const char* value, bool css, const QString& tip) {
     EXPECT_EQ(w->FontSizeValue, QString::fromLatin1(value));
     EXPECT_EQ(w->UseCssFontSize, css);
@@ -156,9 +144,6 @@ class PageOptions : public ::testing::Test {
     EXPECT_EQ(CustomSizeUnit, QString::fromLatin1(unit));
     EXPECT_EQ(CustomSizeText, QString::fromLatin1(text));
   }
-
-  FakeUi fakeUi;
-  frmMain* w = nullptr;
 };
 
 }  // namespace
@@ -276,7 +261,7 @@ TEST_F(PageOptions, DefaultColourBoxSetsWhitePageAndBlackCharsOnTickAndClear) {
   for (bool ticks : {true, false}) {
     SCOPED_TRACE(ticks);
     // Other colours first, through the swatches.
-    fakeUi.colors = {RGB(1, 2, 3), RGB(4, 5, 6)};
+    ui.colors = {RGB(1, 2, 3), RGB(4, 5, 6)};
     QTest::mouseClick(w->pageBGColor, Qt::LeftButton);
     QTest::mouseClick(w->GrayCharColor, Qt::LeftButton);
     ASSERT_EQ(w->PageBackColor, RGB(1, 2, 3));
@@ -356,7 +341,7 @@ TEST_F(PageOptions, BrowseIsEnabledExactlyWhileAutoBrowseIsOff) {
 
 TEST_F(PageOptions, CancelledColourDialogGivesTheColourLastChosenForEitherSwatch) {
   Choose(w->cFMode, kGrayChars);
-  fakeUi.colors = {kRed, kCancel};
+  ui.colors = {kRed, kCancel};
   QTest::mouseClick(w->GrayCharColor, Qt::LeftButton);
   EXPECT_EQ(w->CharColor, kRed);
   EXPECT_EQ(w->GrayCharColor->BackColor(), kRed);
@@ -367,35 +352,35 @@ TEST_F(PageOptions, CancelledColourDialogGivesTheColourLastChosenForEitherSwatch
   EXPECT_EQ(w->pageBGColor->BackColor(), kRed);
   EXPECT_EQ(w->pageBGColor->surface().GetPixel(10, 5), kRed);
   // The dialog opens on its own colour, black before any choice.
-  EXPECT_EQ(fakeUi.colorPresets, (std::vector<ColorValue>{kBlack, kRed}));
+  EXPECT_EQ(ui.colorPresets, (std::vector<ColorValue>{kBlack, kRed}));
 }
 
 TEST_F(PageOptions, CancelBeforeAnyChoiceGivesBlackOverTheDefaultWhite) {
   Choose(w->cFMode, kGrayChars);
   ClickBox(w->Chk[3]);
   ASSERT_EQ(w->PageBackColor, kWhite);
-  fakeUi.colors = {kCancel};
+  ui.colors = {kCancel};
   QTest::mouseClick(w->pageBGColor, Qt::LeftButton);
   EXPECT_EQ(w->PageBackColor, kBlack);
   EXPECT_EQ(w->pageBGColor->BackColor(), kBlack);
 }
 
 TEST_F(PageOptions, CharColourSwatchTakesNoClickOutsideTheGrayMode) {
-  fakeUi.colors = {kRed, kRed};
+  ui.colors = {kRed, kRed};
   QTest::mouseClick(w->GrayCharColor, Qt::LeftButton);
-  EXPECT_TRUE(fakeUi.colorPresets.empty());
+  EXPECT_TRUE(ui.colorPresets.empty());
   EXPECT_EQ(w->CharColor, kBlack);
   EXPECT_EQ(w->GrayCharColor->BackColor(), kBlack);
 
   Choose(w->cFMode, kGrayChars);
   Choose(w->cFMode, kCustomText);
   QTest::mouseClick(w->GrayCharColor, Qt::LeftButton);
-  EXPECT_TRUE(fakeUi.colorPresets.empty());
+  EXPECT_TRUE(ui.colorPresets.empty());
 
   // The page swatch answers in every mode; only a left press is a click.
   QTest::mouseClick(w->pageBGColor, Qt::RightButton);
-  EXPECT_TRUE(fakeUi.colorPresets.empty());
+  EXPECT_TRUE(ui.colorPresets.empty());
   QTest::mouseClick(w->pageBGColor, Qt::LeftButton);
-  EXPECT_EQ(fakeUi.colorPresets.size(), 1u);
+  EXPECT_EQ(ui.colorPresets.size(), 1u);
   EXPECT_EQ(w->PageBackColor, kRed);
 }
