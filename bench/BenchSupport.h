@@ -3,7 +3,10 @@
 // that lets nothing run between units, and message counting.
 #include <benchmark/benchmark.h>
 
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <cstdint>
+#include <memory>
 
 #include "converter/ProgressHost.h"
 #include "platform/core/Surface.h"
@@ -51,10 +54,29 @@ class CountingUi : public platform::Ui {
   platform::Ui* previous_;
 };
 
-// Megapixels of a kWidth x kHeight picture per second.
-inline benchmark::Counter MegapixelRate(const benchmark::State& state) {
-  return benchmark::Counter(static_cast<double>(state.iterations()) * kWidth * kHeight / 1e6,
+// Megapixels per second of a picture of `pixels` (kWidth x kHeight by default).
+inline benchmark::Counter MegapixelRate(const benchmark::State& state,
+                                        double pixels = static_cast<double>(kWidth) * kHeight) {
+  return benchmark::Counter(static_cast<double>(state.iterations()) * pixels / 1e6,
                             benchmark::Counter::kIsRate);
 }
+
+// A folder of its own for the page, in memory (/dev/shm) where the machine
+// has it, so that the disk is not measured; else the usual temporary folder.
+// Removed with everything in it at the end.
+class PageFolder {
+ public:
+  PageFolder() {
+    const QFileInfo shm(QStringLiteral("/dev/shm"));
+    if (shm.isDir() && shm.isWritable())
+      dir_ = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/quorlan-bench-XXXXXX"));
+    if (!dir_ || !dir_->isValid()) dir_ = std::make_unique<QTemporaryDir>();
+  }
+  bool IsValid() const { return dir_->isValid(); }
+  QString Path() const { return dir_->filePath(QStringLiteral("page.htm")); }
+
+ private:
+  std::unique_ptr<QTemporaryDir> dir_;
+};
 
 }  // namespace bench

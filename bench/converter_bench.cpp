@@ -1,66 +1,90 @@
-#include <QTemporaryDir>
-#include <cstdint>
+// The page writer on a photo-like picture (PhotoPicture.h) in every colour
+// mode, with single and double width cells, and in the gray mode. The page
+// goes to /dev/shm, so the figures are the converter's and not the disk's.
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
 
 #include "BenchSupport.h"
-#include "converter/ProgressHost.h"
+#include "PhotoPicture.h"
 #include "converter/modQRL.h"
 #include "platform/core/Surface.h"
-#include "platform/core/Ui.h"
 #include "shell/modMain.h"
 
 namespace {
 
 using namespace bench;
 
-const platform::Surface& Noisy() {
-  static const platform::Surface picture = [] {
-    platform::Surface s(kWidth, kHeight);
-    std::uint32_t state = 12345;
-    for (int y = 0; y < kHeight; ++y)
-      for (int x = 0; x < kWidth; ++x) {
-        state = state * 1664525u + 1013904223u;
-        s.SetPixel(x, y, static_cast<platform::ColorValue>(state >> 8));
-      }
-    return s;
-  }();
+const platform::Surface& Photo() {
+  static const platform::Surface picture = PhotoPicture();
   return picture;
 }
 
-const platform::Surface& OneColour() {
-  static const platform::Surface picture(kWidth, kHeight, platform::RGB(10, 120, 200));
-  return picture;
+double PhotoPixelsPerRun() {
+  static const double pixelsPerRun = PixelsPerRun(Photo());
+  return pixelsPerRun;
 }
 
-void Convert(benchmark::State& state, const platform::Surface& picture, const char* key,
-             bool gray) {
-  QTemporaryDir dir;
+void PhotoPage(benchmark::State& state, const char* key, bool wide) {
+  const platform::Surface& picture = Photo();
+  PageFolder folder;
   CountingUi ui;
   QuietHost host(108, 20);
+  const bool gray = key == nullptr;
   GrayCharMode = gray;
   GrayChars = QStringLiteral("MMMNNQOH$C>7?!\";-':. ");
-  EnlargeWidth = false;
+  EnlargeWidth = wide;
   StopConvert = false;
-  const QString path = dir.filePath(QStringLiteral("page.htm"));
-  for (auto _ : state)
-    ConvertPicToHtml(host, picture, path, platform::RGB(0, 0, 0), platform::RGB(0, 0, 0),
-                     QStringLiteral("-1"), QString(), false, QString::fromLatin1(key));
+  const QString path = folder.Path();
+  const QString modeKey = gray ? QString() : QString::fromLatin1(key);
+  if (!folder.IsValid()) {
+    state.SkipWithError("no folder for the page");
+    return;
+  }
+  bool completed = true;
+  qint64 pageBytes = 0;
+  for (auto _ : state) {
+    const ConvertResult result =
+        ConvertPicToHtml(host, picture, path, platform::RGB(0, 0, 0), platform::RGB(0, 0, 0),
+                         QStringLiteral("-1"), QString(), false, modeKey);
+    completed = completed && result == ConvertResult::Completed;
+    // Every run writes a new page, as a conversion usually does: dropping the
+    // page before is the system's work, not the converter's.
+    state.PauseTiming();
+    pageBytes = QFileInfo(path).size();
+    QFile::remove(path);
+    state.ResumeTiming();
+  }
   GrayCharMode = false;
-  if (ui.messages) state.SkipWithError("the conversion reported an error");
-  state.counters["MP/s"] = MegapixelRate(state);
+  EnlargeWidth = false;
+  if (ui.messages || !completed) state.SkipWithError("the conversion did not complete");
+  const double runs = static_cast<double>(state.iterations());
+  const double megabytes = static_cast<double>(pageBytes) / 1e6;
+  state.counters["MP/s"] = MegapixelRate(state, static_cast<double>(kPhotoWidth) * kPhotoHeight);
+  state.counters["MB/s"] = benchmark::Counter(runs * megabytes, benchmark::Counter::kIsRate);
+  state.counters["page_MB"] = megabytes;
+  state.counters["px/run"] = PhotoPixelsPerRun();
 }
-
-void BM_NoisyCustomText(benchmark::State& s) { Convert(s, Noisy(), "user", false); }
-void BM_NoisyRandomLetters(benchmark::State& s) { Convert(s, Noisy(), "rl", false); }
-void BM_NoisyGray(benchmark::State& s) { Convert(s, Noisy(), "", true); }
-void BM_OneColourCustomText(benchmark::State& s) { Convert(s, OneColour(), "user", false); }
-void BM_OneColourRandomLetters(benchmark::State& s) { Convert(s, OneColour(), "rl", false); }
-void BM_OneColourGray(benchmark::State& s) { Convert(s, OneColour(), "", true); }
 
 }  // namespace
 
-BENCHMARK(BM_NoisyCustomText)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_NoisyRandomLetters)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_NoisyGray)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_OneColourCustomText)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_OneColourRandomLetters)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_OneColourGray)->Unit(benchmark::kMillisecond)->UseRealTime();
+#define PHOTO_PAGE(name, key, wide) \
+  BENCHMARK_CAPTURE(PhotoPage, name, key, wide)->Unit(benchmark::kMillisecond)->UseRealTime()
+
+// "user" takes its cells from the host's custom text, "TARN".
+PHOTO_PAGE(user, "user", false);
+PHOTO_PAGE(user_wide, "user", true);
+PHOTO_PAGE(rl, "rl", false);
+PHOTO_PAGE(rl_wide, "rl", true);
+PHOTO_PAGE(rll, "rll", false);
+PHOTO_PAGE(rll_wide, "rll", true);
+PHOTO_PAGE(rlu, "rlu", false);
+PHOTO_PAGE(rlu_wide, "rlu", true);
+PHOTO_PAGE(rn, "rn", false);
+PHOTO_PAGE(rn_wide, "rn", true);
+PHOTO_PAGE(bn, "bn", false);
+PHOTO_PAGE(bn_wide, "bn", true);
+PHOTO_PAGE(hn, "hn", false);
+PHOTO_PAGE(hn_wide, "hn", true);
+PHOTO_PAGE(gray, nullptr, false);
+PHOTO_PAGE(gray_wide, nullptr, true);

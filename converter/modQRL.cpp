@@ -171,63 +171,111 @@ ColorValue KeyColor(std::uint32_t key) {
   return key == kOutside ? platform::kInvalidColor : platform::FromArgb(key);
 }
 
+// "</font>" ending the run before, then the font start of the next run's
+// colour: 29 bytes, the colour's digits from a table. The colour is a pixel
+// key (0xRRGGBB) or kOutside, which reads as -1 and so writes #FF0000.
+struct HexTable {
+  char pair[256][2];
+};
+constexpr HexTable kHexPairs = [] {
+  constexpr char digits[] = "0123456789ABCDEF";
+  HexTable table{};
+  for (int i = 0; i < 256; ++i) {
+    table.pair[i][0] = digits[i >> 4];
+    table.pair[i][1] = digits[i & 15];
+  }
+  return table;
+}();
+constexpr char kFontSwitch[] = "</font><font color=\"#";
+constexpr std::size_t kFontSwitchHead = sizeof kFontSwitch - 1;
+static_assert(kFontSwitchHead + 8 == kFontEndSize + kFontStartSize);
+
+inline char* PutFontSwitch(char* dst, std::uint32_t key) {
+  const std::uint32_t rgb = key == kOutside ? 0xFF0000u : key;
+  std::memcpy(dst, kFontSwitch, kFontSwitchHead);
+  dst += kFontSwitchHead;
+  std::memcpy(dst, kHexPairs.pair[rgb >> 16], 2);
+  std::memcpy(dst + 2, kHexPairs.pair[(rgb >> 8) & 255], 2);
+  std::memcpy(dst + 4, kHexPairs.pair[rgb & 255], 2);
+  std::memcpy(dst + 6, "\">", 2);
+  return dst + 8;
+}
+
 // Cell makers of the colour rows. Each reseeds the random source as the
 // character source does on every call, and gives the same cells as NextChar.
-struct EmptyCells {
-  explicit EmptyCells(platform::RandomSource& source) : rng(source) {}
-  platform::RandomSource& rng;
+// A row works on a cursor: a copy of what the cells change (the generator's
+// state, the custom-text position) and of the options, which Load takes
+// before the row and Store puts back after it, also when the row fails. A
+// cursor held in a local stays in registers across the clock reads; nothing
+// else draws from the generator while a row is converted.
+struct CellMaker {
+  explicit CellMaker(platform::RandomSource& source) : shared(source) {}
+  platform::RandomSource& shared;
+};
+
+struct EmptyCells : CellMaker {
+  using CellMaker::CellMaker;
+  struct Cursor {
+    platform::RandomSource rng;
+  };
+  Cursor Load() const { return {shared}; }
+  void Store(const Cursor& c) const { shared = c.rng; }
   std::size_t MaxBytes() const { return 0; }
-  char* operator()(char* dst) {
-    rng.Randomize(platform::TimerSeconds());
+  char* operator()(char* dst, Cursor& c) const {
+    c.rng.Randomize(platform::TimerSeconds());
     return dst;
   }
 };
 
-struct RandomCells {
-  explicit RandomCells(platform::RandomSource& source) : rng(source) {}
-  platform::RandomSource& rng;
+struct RandomCells : CellMaker {
+  using CellMaker::CellMaker;
+  struct Cursor {
+    platform::RandomSource rng;
+    bool twice;
+  };
   char alphabet[64] = {};
   int size = 0;
-  bool twice = false;
+  Cursor Load() const { return {shared, EnlargeWidth}; }
+  void Store(const Cursor& c) const { shared = c.rng; }
   std::size_t MaxBytes() const { return 2; }
-  char Draw() { return alphabet[static_cast<int>(static_cast<double>(rng.Rnd()) * size)]; }
-  char* operator()(char* dst) {
-    rng.Randomize(platform::TimerSeconds());
-    *dst++ = Draw();
-    if (twice) *dst++ = Draw();
+  char* operator()(char* dst, Cursor& c) const {
+    c.rng.Randomize(platform::TimerSeconds());
+    *dst++ = alphabet[c.rng.Below(size)];
+    if (c.twice) *dst++ = alphabet[c.rng.Below(size)];
     return dst;
   }
 };
 
-// Walks the custom text with a local copy of CharPos; the position goes back
-// into CharSource at the end of every row and when a step fails.
-struct UserCells {
-  explicit UserCells(platform::RandomSource& source) : rng(source) {}
-  platform::RandomSource& rng;
+struct UserCells : CellMaker {
+  using CellMaker::CellMaker;
+  struct Cursor {
+    platform::RandomSource rng;
+    int pos;
+    bool pairs;
+  };
   std::vector<Glyph> glyphs;
   int length = 0;
-  int pos = 0;
-  bool pairs = false;
+  Cursor Load() const { return {shared, CharSource.CharPos, EnlargeWidth || CustomTextWide}; }
+  void Store(const Cursor& c) const {
+    shared = c.rng;
+    CharSource.CharPos = static_cast<short>(c.pos);
+  }
   std::size_t MaxBytes() const { return 2 * sizeof(Glyph::bytes); }
-  [[noreturn]] void Fail(int number) {
-    CharSource.CharPos = static_cast<short>(pos);
-    throw Fault(number, "custom text position");
+  static void Step(Cursor& c) {
+    if (c.pos >= 32767) throw Fault(Fault::kOverflow, "custom text position");
+    ++c.pos;
   }
-  void Step() {
-    if (pos >= 32767) Fail(Fault::kOverflow);
-    ++pos;
-  }
-  char* operator()(char* dst) {
-    rng.Randomize(platform::TimerSeconds());
-    Step();
-    if (pos > length) pos = 1;
-    if (pos < 1) Fail(Fault::kInvalidCall);
-    const Glyph& first = glyphs[pos - 1];
+  char* operator()(char* dst, Cursor& c) const {
+    c.rng.Randomize(platform::TimerSeconds());
+    Step(c);
+    if (c.pos > length) c.pos = 1;
+    if (c.pos < 1) throw Fault(Fault::kInvalidCall, "custom text position");
+    const Glyph& first = glyphs[c.pos - 1];
     dst = PutGlyph(dst, first);
-    if (!first.doubleByte && pairs) {
-      Step();
-      if (pos <= length) dst = PutGlyph(dst, glyphs[pos - 1]);
-      if (pos % length == 0) pos = 0;
+    if (!first.doubleByte && c.pairs) {
+      Step(c);
+      if (c.pos <= length) dst = PutGlyph(dst, glyphs[c.pos - 1]);
+      if (c.pos % length == 0) c.pos = 0;
     }
     return dst;
   }
@@ -290,30 +338,33 @@ void PageWriter::ColourRow(int row, Cells& cells) {
       static_cast<std::size_t>(width_) * (cells.MaxBytes() + kFontEndSize + kFontStartSize) + 2);
   char* const base = out_.Begin();
   char* dst = out_.End();
+  char* committed = base + committed_;
   std::uint32_t runKey = runKey_;
+  auto cursor = cells.Load();
   try {
     for (int x = 0; x < width_; ++x) {
       const std::uint32_t key = line ? (line[x] & 0xFFFFFFu) : kOutside;
       if (key != runKey) {
-        std::memcpy(dst, kFontEnd, kFontEndSize);
-        dst += kFontEndSize;
-        committed_ = static_cast<std::size_t>(dst - base);
-        dst = PutFontStart(dst, KeyColor(key));
+        committed = dst + kFontEndSize;
+        dst = PutFontSwitch(dst, key);
         runKey = key;
       }
-      dst = cells(dst);
+      dst = cells(dst, cursor);
     }
   } catch (...) {
+    cells.Store(cursor);
     out_.SetEnd(dst);
+    committed_ = static_cast<std::size_t>(committed - base);
     runKey_ = runKey;
     throw;
   }
+  cells.Store(cursor);
   std::memcpy(dst, kCrLf, 2);
   out_.SetEnd(dst + 2);
   runKey_ = runKey;
-  if (committed_ > 0) {
+  if (committed != base) {
     // Cleared first: after a failed write nothing is handed over twice.
-    const std::size_t count = committed_;
+    const auto count = static_cast<std::size_t>(committed - base);
     committed_ = 0;
     file_->Write(out_.Begin(), count);
     out_.EraseFront(count);
@@ -382,15 +433,7 @@ bool PageWriter::Rows(int rowCount, Cells& cells) {
     if (GrayCharMode) {
       GrayRow(i);
     } else {
-      if constexpr (requires { cells.pairs; }) {
-        cells.pairs = EnlargeWidth || CustomTextWide;
-        cells.pos = CharSource.CharPos;
-        ColourRow(i, cells);
-        CharSource.CharPos = static_cast<short>(cells.pos);
-      } else {
-        if constexpr (requires { cells.twice; }) cells.twice = EnlargeWidth;
-        ColourRow(i, cells);
-      }
+      ColourRow(i, cells);
     }
   }
   return true;
