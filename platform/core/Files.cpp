@@ -12,14 +12,6 @@ bool FileExists(const QString& path) {
   return info.exists() && info.isFile() && !info.isHidden();
 }
 
-bool AppendOpenClose(const QString& path) {
-  if (path.isEmpty()) return false;
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
-  file.close();
-  return file.error() == QFileDevice::NoError;
-}
-
 bool DeleteFile(const QString& path) { return !path.isEmpty() && QFile::remove(path); }
 
 namespace {

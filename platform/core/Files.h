@@ -6,8 +6,6 @@ namespace platform {
 // True when an ordinary, non-hidden file is at the path (folders and hidden
 // files count as absent, as does a path that cannot be examined).
 bool FileExists(const QString& path);
-// Opens the path for appending (creating an empty file where none is) and closes it.
-bool AppendOpenClose(const QString& path);
 // Deletes the file at the path.
 bool DeleteFile(const QString& path);
 // The folder of the program file (where the help file is looked for).

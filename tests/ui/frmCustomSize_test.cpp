@@ -16,6 +16,7 @@
 #include <string>
 
 #include "../support/FakeUi.h"
+#include "ScrollBarArrows.h"
 #include "shell/modMain.h"
 
 using platform::RGB;
@@ -45,20 +46,6 @@ bool RunModal(frmCustomSize& dlg, const std::function<void()>& act) {
   watchdog.start(5000);
   dlg.ShowModal();
   return !forced;
-}
-
-QRect ArrowRect(QScrollBar* sb, QStyle::SubControl which) {
-  QStyleOptionSlider opt;
-  opt.initFrom(sb);
-  opt.orientation = sb->orientation();
-  opt.minimum = sb->minimum();
-  opt.maximum = sb->maximum();
-  opt.sliderPosition = sb->sliderPosition();
-  opt.sliderValue = sb->value();
-  opt.singleStep = sb->singleStep();
-  opt.pageStep = sb->pageStep();
-  opt.upsideDown = sb->invertedAppearance();
-  return sb->style()->subControlRect(QStyle::CC_ScrollBar, &opt, which, sb);
 }
 
 void ClickArrow(QScrollBar* sb, QStyle::SubControl which, int times = 1) {

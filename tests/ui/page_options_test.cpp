@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "MainWindowFixture.h"
+#include "ScrollBarArrows.h"
 #include "shell/frmCustomSize.h"
 #include "shell/frmMain.h"
 #include "shell/modMain.h"
@@ -54,19 +55,6 @@ void ClickBox(QCheckBox* box) {
   opt.text = box->text();
   const QRect r = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, box);
   QTest::mouseClick(box, Qt::LeftButton, {}, r.center());
-}
-
-QRect ArrowRect(QScrollBar* sb, QStyle::SubControl which) {
-  QStyleOptionSlider opt;
-  opt.initFrom(sb);
-  opt.orientation = sb->orientation();
-  opt.minimum = sb->minimum();
-  opt.maximum = sb->maximum();
-  opt.sliderPosition = sb->sliderPosition();
-  opt.sliderValue = sb->value();
-  opt.singleStep = sb->singleStep();
-  opt.pageStep = sb->pageStep();
-  return sb->style()->subControlRect(QStyle::CC_ScrollBar, &opt, which, sb);
 }
 
 // The lower arrow of the size's scroll bar, `times` times.
