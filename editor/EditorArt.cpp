@@ -6,13 +6,9 @@
 #include <cmath>
 #include <numbers>
 
-namespace {
+#include "shell/Pictures.h"
 
-QPixmap Transparent(int w, int h) {
-  QPixmap pm(w, h);
-  pm.fill(Qt::transparent);
-  return pm;
-}
+namespace {
 
 // A filled arrow head at `tip`, pointing along (dx, dy) (a unit direction).
 void ArrowHead(QPainter& p, QPointF tip, double dx, double dy, double size, const QColor& c) {

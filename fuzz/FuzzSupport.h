@@ -116,4 +116,14 @@ class QuietHost : public ConverterHost {
   QString CustomText() override { return customText; }
 };
 
+// The quiet services, installed once for the whole fuzzing process.
+inline QuietUi& TheUi() {
+  static QuietUi* ui = [] {
+    auto* u = new QuietUi;
+    platform::SetUi(u);
+    return u;
+  }();
+  return *ui;
+}
+
 }  // namespace fuzz

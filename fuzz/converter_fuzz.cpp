@@ -362,15 +362,6 @@ bool HasColour(const Case& c, ColorValue colour) {
   return false;
 }
 
-fuzz::QuietUi& TheUi() {
-  static fuzz::QuietUi* ui = [] {
-    auto* u = new fuzz::QuietUi;
-    platform::SetUi(u);
-    return u;
-  }();
-  return *ui;
-}
-
 const QString& PagePath() {
   static QTemporaryDir dir;
   static const QString path = dir.filePath(QStringLiteral("page.htm"));
@@ -487,7 +478,7 @@ void RunOnce(const Case& c, fuzz::Reader& in, fuzz::QuietHost& host, fuzz::Quiet
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::Reader in(data, size);
   const Case c = Decode(in);
-  fuzz::QuietUi& ui = TheUi();
+  fuzz::QuietUi& ui = fuzz::TheUi();
   platform::CodePage::SetCurrent(c.codePage);
 
   // The program's state at start-up, then this case's options.

@@ -250,20 +250,11 @@ const char* const kStyles[] = {"red", "green", "blue",   "gray", "inverse", "fli
 const char* const kAddInfs[] = {"",       "newmethod", "1/2", "1/3", "1/5",
                                 "bright", "dark",      "1/4", "x",   " 1/2"};
 
-fuzz::QuietUi& TheUi() {
-  static fuzz::QuietUi* ui = [] {
-    auto* u = new fuzz::QuietUi;
-    platform::SetUi(u);
-    return u;
-  }();
-  return *ui;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::Reader in(data, size);
-  fuzz::QuietUi& ui = TheUi();
+  fuzz::QuietUi& ui = fuzz::TheUi();
   ui.Reset();
   StopHandling = false;
 

@@ -4,15 +4,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "shell/Pictures.h"
 #include "shell/WindowFont.h"
 
 namespace {
-
-QPixmap Transparent(int w, int h) {
-  QPixmap pm(w, h);
-  pm.fill(Qt::transparent);
-  return pm;
-}
 
 void FaceDisc(QPainter& p, const QRectF& r) {
   QRadialGradient g(r.center() - QPointF(r.width() / 5, r.height() / 5), r.width() * 0.7);

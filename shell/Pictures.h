@@ -1,6 +1,7 @@
 #pragma once
 #include <QIcon>
 #include <QImage>
+#include <QPixmap>
 
 // The main window's pictures, drawn when the program starts.
 
@@ -13,3 +14,10 @@ QIcon ProgramIcon();
 QIcon MainButtonIcon(int index);
 // The picture the working picture holds until one is read: 150 x 60.
 QImage PlaceholderPicture();
+
+// A blank picture to draw an icon on.
+inline QPixmap Transparent(int w, int h) {
+  QPixmap pm(w, h);
+  pm.fill(Qt::transparent);
+  return pm;
+}
