@@ -7,9 +7,9 @@
 
 #include "BenchSupport.h"
 #include "PhotoPicture.h"
+#include "common/modMain.h"
 #include "converter/modQRL.h"
 #include "platform/core/Surface.h"
-#include "shell/modMain.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <memory>
 #include <vector>
 
+#include "common/modMain.h"
 #include "converter/modImgCommon.h"
 #include "converter/modTools.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Errors.h"
 #include "platform/core/RandomSource.h"
 #include "platform/core/Ui.h"
-#include "shell/modMain.h"
 
 using platform::Fault;
 

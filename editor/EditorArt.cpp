@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "shell/Pictures.h"
+#include "common/Art.h"
 
 namespace {
 

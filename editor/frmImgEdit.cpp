@@ -10,11 +10,11 @@
 #include <new>
 #include <utility>
 
+#include "common/modMain.h"
 #include "editor/EditorArt.h"
 #include "editor/modImgEdit.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Ui.h"
-#include "shell/modMain.h"
 
 using platform::RGB;
 

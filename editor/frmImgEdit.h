@@ -4,10 +4,10 @@
 #include <exception>
 #include <functional>
 
+#include "common/Look.h"
 #include "converter/ProgressHost.h"
 #include "platform/core/Surface.h"
 #include "platform/widgets/SurfaceBox.h"
-#include "shell/Look.h"
 
 class QAction;
 class QLabel;

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <exception>
 
+#include "common/modMain.h"
 #include "platform/core/Errors.h"
 #include "platform/core/RandomSource.h"
 #include "platform/core/Ui.h"
-#include "shell/modMain.h"
 
 using platform::Fault;
 using platform::Surface;

@@ -15,12 +15,12 @@
 #include <cstring>
 #include <vector>
 
+#include "common/modMain.h"
 #include "converter/modImgCommon.h"
 #include "converter/modQRL.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Errors.h"
-#include "shell/modMain.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/modMain.h"
 #include "converter/modImgCommon.h"
 #include "editor/modImgEdit.h"
 #include "fuzz/FuzzSupport.h"
-#include "shell/modMain.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "common/WindowFont.h"
 #include "shell/Pictures.h"
-#include "shell/WindowFont.h"
 
 namespace {
 

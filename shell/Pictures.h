@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QPixmap>
 
+#include "common/Art.h"
+
 // The main window's pictures, drawn when the program starts.
 
 // The vertical logo of the main window: 108 x 310, opaque, with "Quorlan"
@@ -14,10 +16,3 @@ QIcon ProgramIcon();
 QIcon MainButtonIcon(int index);
 // The picture the working picture holds until one is read: 150 x 60.
 QImage PlaceholderPicture();
-
-// A blank picture to draw an icon on.
-inline QPixmap Transparent(int w, int h) {
-  QPixmap pm(w, h);
-  pm.fill(Qt::transparent);
-  return pm;
-}

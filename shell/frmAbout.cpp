@@ -3,10 +3,10 @@
 #include <QMouseEvent>
 #include <algorithm>
 
+#include "common/WindowFont.h"
 #include "platform/core/Files.h"
 #include "platform/core/Ui.h"
 #include "shell/DialogArt.h"
-#include "shell/WindowFont.h"
 
 using platform::RGB;
 

@@ -2,8 +2,8 @@
 #include <QLabel>
 #include <QVector>
 
+#include "common/FlatButton.h"
 #include "platform/widgets/KeptWindow.h"
-#include "shell/FlatButton.h"
 
 // A label or picture of the about box: it takes the clicks on it (so they do
 // not reach the window, where a click closes the box) and reports a click

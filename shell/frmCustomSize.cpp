@@ -7,9 +7,9 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "common/WindowFont.h"
+#include "common/modMain.h"
 #include "shell/DialogArt.h"
-#include "shell/WindowFont.h"
-#include "shell/modMain.h"
 
 using platform::RGB;
 

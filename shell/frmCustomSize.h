@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "shell/Look.h"
+#include "common/Look.h"
 
 class QGroupBox;
 class QLabel;

@@ -6,12 +6,12 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "common/WindowFont.h"
+#include "common/modMain.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Ui.h"
 #include "shell/Pictures.h"
-#include "shell/WindowFont.h"
-#include "shell/modMain.h"
 #include "shell/modMainApp.h"
 
 using platform::ColorValue;

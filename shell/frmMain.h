@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVector>
 
+#include "common/Look.h"
 #include "converter/ProgressHost.h"
 #include "converter/modTools.h"
 #include "editor/frmImgEdit.h"
@@ -15,7 +16,6 @@
 #include "platform/widgets/SurfaceBox.h"
 #include "shell/DropDownList.h"
 #include "shell/ImageView.h"
-#include "shell/Look.h"
 
 // One character of a gray ramp with the ink it leaves on the measuring surface.
 struct GrayCharInk {

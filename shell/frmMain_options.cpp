@@ -4,11 +4,11 @@
 #include <QMouseEvent>
 #include <functional>
 
+#include "common/modMain.h"
 #include "platform/core/Color.h"
 #include "platform/core/Ui.h"
 #include "shell/frmCustomSize.h"
 #include "shell/frmMain.h"
-#include "shell/modMain.h"
 
 using platform::RGB;
 

@@ -1,11 +1,11 @@
 // The main window's command buttons Btn(0) to Btn(5) and the conversion run.
+#include "common/modMain.h"
 #include "converter/modQRL.h"
 #include "editor/frmImgEdit.h"
 #include "platform/core/Files.h"
 #include "platform/core/Ui.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMain.h"
-#include "shell/modMain.h"
 #include "shell/modMainApp.h"
 
 using platform::MsgAnswer;
@@ -110,7 +110,6 @@ void frmMain::BrowsePage() {
 void frmMain::OpenImageEditor() {
   // Referring to the editor loads it when its close box unloaded it.
   frmImgEdit& editor = ImgEditForm();
-  editor.SetOwner(this);
   // The canvas takes the preview's full picture, then InitFirst; the button is
   // put back at rest just before the modal show.
   editor.OpenOn(imgMYPre->Picture(), [this] { Btn_MouseLeave(5); });

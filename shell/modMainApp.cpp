@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/modMain.h"
 #include "editor/frmImgEdit.h"
 #include "platform/core/Ui.h"
 #include "shell/frmMain.h"
-#include "shell/modMain.h"
 
 namespace {
 QPointer<frmMain> g_main;
@@ -57,6 +57,8 @@ frmImgEdit& ImgEditForm() {
     g_imgEdit = new frmImgEdit();  // constructing loads it, hidden
   else if (!g_imgEdit->IsLoaded())
     g_imgEdit->Load();
+  // The editor knows the main window only as the owner it hands its picture to.
+  g_imgEdit->SetOwner(g_main);
   return *g_imgEdit;
 }
 

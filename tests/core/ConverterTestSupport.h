@@ -8,11 +8,11 @@
 #include <functional>
 #include <initializer_list>
 
+#include "common/modMain.h"
 #include "converter/ProgressHost.h"
 #include "converter/modQRL.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Surface.h"
-#include "shell/modMain.h"
 #include "tests/support/FakeUi.h"
 
 // The main window as the page writer sees it: a strip, a label that records

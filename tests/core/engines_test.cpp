@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "../support/FakeUi.h"
+#include "common/modMain.h"
 #include "converter/ProgressHost.h"
 #include "converter/modImgCommon.h"
 #include "converter/modTools.h"
 #include "editor/modImgEdit.h"
 #include "platform/core/RandomSource.h"
 #include "platform/core/Surface.h"
-#include "shell/modMain.h"
 
 using platform::RGB;
 using platform::Surface;

@@ -25,12 +25,12 @@
 #include <string>
 #include <vector>
 
+#include "common/modMain.h"
 #include "converter/ProgressHost.h"
 #include "converter/modQRL.h"
 #include "editor/modImgEdit.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Surface.h"
-#include "shell/modMain.h"
 #include "tests/support/FakeUi.h"
 
 using platform::RGB;

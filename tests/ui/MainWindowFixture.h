@@ -10,9 +10,9 @@
 #include <QTest>
 #include <ostream>
 
+#include "common/modMain.h"
 #include "converter/modQRL.h"
 #include "shell/frmMain.h"
-#include "shell/modMain.h"
 #include "shell/modMainApp.h"
 #include "tests/support/FakeUi.h"
 

@@ -17,7 +17,7 @@
 
 #include "../support/FakeUi.h"
 #include "ScrollBarArrows.h"
-#include "shell/modMain.h"
+#include "common/modMain.h"
 
 using platform::RGB;
 

@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "../support/FakeUi.h"
+#include "common/WindowFont.h"
+#include "common/modMain.h"
 #include "editor/modImgEdit.h"
 #include "platform/core/Errors.h"
 #include "platform/core/RandomSource.h"
-#include "shell/WindowFont.h"
-#include "shell/modMain.h"
 
 using platform::ColorValue;
 using platform::RGB;

@@ -10,9 +10,9 @@
 #include <QTimer>
 #include <set>
 
+#include "common/modMain.h"
 #include "converter/modImgCommon.h"
 #include "shell/frmCustomSize.h"
-#include "shell/modMain.h"
 #include "shell/modMainApp.h"
 #include "tests/support/FakeUi.h"
 

@@ -6,9 +6,9 @@
 #include <QGuiApplication>
 #include <memory>
 
+#include "common/modMain.h"
 #include "platform/core/CodePage.h"
 #include "shell/frmMain.h"
-#include "shell/modMain.h"
 #include "shell/modMainApp.h"
 #include "tests/support/FakeUi.h"
 

@@ -17,9 +17,9 @@
 
 #include "MainWindowFixture.h"
 #include "ScrollBarArrows.h"
+#include "common/modMain.h"
 #include "shell/frmCustomSize.h"
 #include "shell/frmMain.h"
-#include "shell/modMain.h"
 #include "shell/modMainApp.h"
 #include "tests/support/FakeUi.h"
 

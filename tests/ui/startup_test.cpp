@@ -4,9 +4,9 @@
 
 #include <QCoreApplication>
 
+#include "common/modMain.h"
 #include "editor/frmImgEdit.h"
 #include "shell/frmMain.h"
-#include "shell/modMain.h"
 #include "shell/modMainApp.h"
 #include "tests/support/FakeUi.h"
 

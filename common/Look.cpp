@@ -1,6 +1,6 @@
-#include "shell/Look.h"
+#include "common/Look.h"
 
-#include "shell/WindowFont.h"
+#include "common/WindowFont.h"
 
 using platform::RGB;
 

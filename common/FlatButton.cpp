@@ -1,8 +1,8 @@
-#include "shell/FlatButton.h"
+#include "common/FlatButton.h"
 
 #include <QPainter>
 
-#include "shell/WindowFont.h"
+#include "common/WindowFont.h"
 
 FlatButton::FlatButton(QWidget* parent) : QAbstractButton(parent) {
   setMouseTracking(true);

@@ -2,8 +2,8 @@
 #include <QString>
 #include <QVector>
 
+#include "common/FlatButton.h"
 #include "platform/widgets/KeptWindow.h"
-#include "shell/FlatButton.h"
 
 // The flat look that the main window, the font-size dialog and the editor
 // share: a light gray background and flat buttons whose one-pixel frame is
