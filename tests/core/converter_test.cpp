@@ -1,7 +1,9 @@
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFileInfo>
+#include <csignal>
 #include <cstdlib>
 
 #include "ConverterTestSupport.h"
@@ -402,7 +404,7 @@ TEST_F(ConverterTest, EmptyGrayRampEndsTheConversion) {
   EXPECT_EQ(Read(Path()), HtmlHead() + Lines({"<font color=\"#000000\">"}));
 }
 
-TEST_F(ConverterTest, ExistingPageIsReplacedAndFailuresToWriteAreReported) {
+TEST_F(ConverterTest, ExistingPageIsReplacedAndPagesThatCannotBeOpenedAreReported) {
   QFile f(Path());
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write(QByteArray(5000, 'z'));
@@ -420,12 +422,51 @@ TEST_F(ConverterTest, ExistingPageIsReplacedAndFailuresToWriteAreReported) {
     EXPECT_TRUE(host.labels.empty());
   }
   EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing")));
+}
 
-  if (QFileInfo::exists("/dev/full")) {
-    ui.messages.clear();
-    Convert(Surface(1, 1, kRed), "", "/dev/full");
-    EXPECT_EQ(ui.messages.size(), 1u);
+namespace {
+// A file-size limit on this process stands for a disk that fills during the
+// write: past it each write fails (EFBIG) instead of raising SIGXFSZ.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &old_);
+    const rlimit limit{bytes, old_.rlim_max};
+    ok_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
   }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+  bool ok() const { return ok_; }
+
+ private:
+  rlimit old_{};
+  void (*oldHandler_)(int) = SIG_DFL;
+  bool ok_ = false;
+};
+}  // namespace
+
+TEST_F(ConverterTest, WriteThatFailsPartWayIsReportedAndKeepsWhatWasWritten) {
+  Surface picture(40, 20, kRed);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 40; x += 3) picture.SetPixel(x, y, kBlue);
+  const QByteArray head = HtmlHead();
+  const rlim_t limit = head.size() + 200;  // a few rows in
+  {
+    FileSizeLimit full(limit);
+    ASSERT_TRUE(full.ok());
+    Convert(picture, "");
+  }
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Some errors have occurred in the converting process!");
+  EXPECT_EQ(ui.messages[0].title, "Error information :O");
+  const QByteArray page = Read(Path());
+  EXPECT_EQ(page.size(), static_cast<qsizetype>(limit));
+  EXPECT_TRUE(page.startsWith(head));
+  // The failed row was the last: no later row was tried.
+  EXPECT_LT(host.yields, 20);
 }
 
 // The page reads the picture as it was when the run started.
