@@ -402,46 +402,6 @@ TEST_F(MainWindow, ExitShowsTheButtonAtRestAndEndsTheProgram) {
   EXPECT_FALSE(ImgEditFormLoaded());
 }
 
-TEST_F(MainWindow, ModeListSwitchesKeyGrayGroupAndCustomText) {
-  const char* keys[] = {"user", "rl", "rll", "rlu", "rn", "bn", "hn", ""};
-  QWidget* const group[] = {w->Frame[3],      w->LblGCC,        w->LblGC,
-                            w->textMYGraySet, w->GrayCharColor, w->Chk[3]};
-  for (int index : {7, 1, 2, 3, 4, 5, 6, 0, 7}) {
-    SCOPED_TRACE(index);
-    w->cFMode->setCurrentIndex(index);
-    EXPECT_EQ(w->CharModeKey, QString::fromLatin1(keys[index]));
-    EXPECT_EQ(GrayCharMode, index == 7);
-    for (QWidget* c : group) EXPECT_EQ(c->isEnabled(), index == 7);
-    EXPECT_EQ(w->txtUserChar->isEnabled(), index == 0);
-    EXPECT_TRUE(w->LblFM->isEnabled());
-  }
-}
-
-TEST_F(MainWindow, FontSizeListGivesValueKindAndTooltip) {
-  struct Case {
-    int index;
-    const char* value;
-    bool css;
-    const char* tip;
-  };
-  const Case cases[] = {
-      {1, "-2", false, "Font-Size:[-2]"},
-      {2, "60%", true, "Font-Size:[CSS - 60%]"},
-      {5, "30%", true, "Font-Size:[CSS - 30%]"},
-      {7, "10%", true, "Font-Size:[CSS - 10%]"},
-      {0, "-1", false, "Font-Size:[-1]"},
-      {8, "60%", true, "Font-Size:[CSS - Custom...(60%)]"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.index);
-    w->cFSize->setCurrentIndex(c.index);
-    EXPECT_EQ(w->FontSizeValue, QString::fromLatin1(c.value));
-    EXPECT_EQ(w->UseCssFontSize, c.css);
-    EXPECT_EQ(w->cFSize->toolTip(), QString::fromLatin1(c.tip));
-    EXPECT_EQ(w->cFSize->currentText(), w->cFSize->itemText(c.index));  // entries never change
-  }
-}
-
 TEST_F(MainWindow, ChoosingTheShownEntryAgainIsAClickButSettingItIsNot) {
   QSignalSpy clicks(w->cFSize, &DropDownList::Click);
   w->cFSize->setCurrentIndex(8);
@@ -459,70 +419,4 @@ TEST_F(MainWindow, ChoosingTheShownEntryAgainIsAClickButSettingItIsNot) {
   w->cFSize->setCurrentIndex(3);
   emit w->cFSize->activated(3);
   EXPECT_EQ(clicks.count(), 3);
-}
-
-TEST_F(MainWindow, AutoBrowseDecidesWhetherBrowseIsEnabled) {
-  w->Chk[0]->setChecked(false);
-  EXPECT_FALSE(w->AutoBrowse);
-  EXPECT_TRUE(w->Btn[4]->isEnabled());
-  w->Chk[0]->setChecked(true);
-  EXPECT_TRUE(w->AutoBrowse);
-  EXPECT_FALSE(w->Btn[4]->isEnabled());
-}
-
-TEST_F(MainWindow, OutputPathFillEndsAtTheLastDot) {
-  struct Case {
-    const char* input;
-    const char* output;
-  };
-  const Case cases[] = {
-      {"C:\\a.b\\pic.jpg", "C:\\a.b\\pic.html"},
-      {"/home/u/my.pics/photo", "/home/u/my.html"},
-      {"noextension", "html"},
-      {"/tmp/x.tar.gz", "/tmp/x.tar.html"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.input);
-    w->txtInputFile->setText(QString::fromLatin1(c.input));
-    w->txtOutputFile->setText(QStringLiteral("kept.html"));
-    w->Chk[1]->setChecked(true);
-    EXPECT_EQ(w->txtOutputFile->text(), QString::fromLatin1(c.output));
-    w->txtOutputFile->setText(QStringLiteral("kept.html"));
-    w->Chk[1]->setChecked(false);  // clearing changes nothing
-    EXPECT_EQ(w->txtOutputFile->text(), QStringLiteral("kept.html"));
-  }
-}
-
-TEST_F(MainWindow, CaptionFillLocksTheCaptionAndClearingUnlocksIt) {
-  w->txtInputFile->setText(QStringLiteral("/p/pic.gif"));
-  w->Chk[2]->setChecked(true);
-  EXPECT_TRUE(w->txtPageCaption->isReadOnly());
-  EXPECT_EQ(w->txtPageCaption->text(), QStringLiteral("Quorlan - Image from:[/p/pic.gif]"));
-  w->Chk[2]->setChecked(false);
-  EXPECT_FALSE(w->txtPageCaption->isReadOnly());
-  EXPECT_EQ(w->txtPageCaption->text(), QStringLiteral("Quorlan - Image from:[/p/pic.gif]"));
-}
-
-TEST_F(MainWindow, DefaultColoursOnEveryClickOfTheBoxButNotWhenNothingChanges) {
-  w->Chk[3]->setChecked(false);  // already clear: no Click
-  EXPECT_EQ(w->PageBackColor, 0);
-  EXPECT_EQ(w->pageBGColor->BackColor(), 0);
-  for (bool tick : {true, false}) {
-    w->pageBGColor->SetBackColor(RGB(1, 2, 3));
-    w->GrayCharColor->SetBackColor(RGB(4, 5, 6));
-    w->PageBackColor = RGB(1, 2, 3);
-    w->CharColor = RGB(4, 5, 6);
-    w->Chk[3]->setChecked(tick);
-    EXPECT_EQ(w->PageBackColor, RGB(255, 255, 255));
-    EXPECT_EQ(w->pageBGColor->BackColor(), RGB(255, 255, 255));
-    EXPECT_EQ(w->CharColor, 0);
-    EXPECT_EQ(w->GrayCharColor->BackColor(), 0);
-  }
-}
-
-TEST_F(MainWindow, DoubleWidthFollowsItsBox) {
-  w->Chk[4]->setChecked(false);
-  EXPECT_FALSE(EnlargeWidth);
-  w->Chk[4]->setChecked(true);
-  EXPECT_TRUE(EnlargeWidth);
 }

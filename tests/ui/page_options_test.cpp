@@ -34,7 +34,7 @@ constexpr ColorValue kRed = RGB(255, 0, 0);
 constexpr ColorValue kCancel = -2;  // what FakeUi takes for a cancelled colour dialog
 
 // Entries of the font-size and mode lists.
-constexpr int kMinus1 = 0, kMinus2 = 1, kCss30 = 5, kCustom = 8;
+constexpr int kMinus1 = 0, kMinus2 = 1, kCss60 = 2, kCss30 = 5, kCss10 = 7, kCustom = 8;
 constexpr int kCustomText = 0, kGrayChars = 7;
 
 // Opens the list and clicks the entry in its popup.
@@ -149,16 +149,31 @@ TEST_F(PageOptions, ModeListSwitchesTheGrayGroupAndTheCustomText) {
     for (QWidget* c : group) EXPECT_EQ(c->isEnabled(), index == kGrayChars);
     EXPECT_EQ(w->txtUserChar->isEnabled(), index == kCustomText);
     EXPECT_TRUE(w->pageBGColor->isEnabled());
+    EXPECT_TRUE(w->LblFM->isEnabled());
   }
 }
 
 TEST_F(PageOptions, FixedSizesGiveTheirValueKindAndTooltip) {
-  Choose(w->cFSize, kMinus2);
-  ExpectSize("-2", false, QStringLiteral("Font-Size:[-2]"));
-  Choose(w->cFSize, kCss30);
-  ExpectSize("30%", true, QStringLiteral("Font-Size:[CSS - 30%]"));
-  Choose(w->cFSize, kMinus1);
-  ExpectSize("-1", false, QStringLiteral("Font-Size:[-1]"));
+  struct Case {
+    int index;
+    const char* value;
+    bool css;
+    const char* tip;
+  };
+  const Case cases[] = {
+      {kMinus2, "-2", false, "Font-Size:[-2]"},
+      {kCss60, "60%", true, "Font-Size:[CSS - 60%]"},
+      {kCss30, "30%", true, "Font-Size:[CSS - 30%]"},
+      {kCss10, "10%", true, "Font-Size:[CSS - 10%]"},
+      {kMinus1, "-1", false, "Font-Size:[-1]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.index);
+    const QString entry = w->cFSize->itemText(c.index);
+    Choose(w->cFSize, c.index);
+    ExpectSize(c.value, c.css, QString::fromLatin1(c.tip));
+    EXPECT_EQ(w->cFSize->currentText(), entry);  // entries never change
+  }
 }
 
 TEST_F(PageOptions, FirstCustomSizeCancelledGives60PercentEvenAfterMinus1) {
@@ -276,6 +291,8 @@ TEST_F(PageOptions, OutputPathFillEndsAtTheLastDotOfTheWholePath) {
       {"/home/a.b/pic.jpg", "/home/a.b/pic.html"},
       {"/home/a.b/pic", "/home/a.html"},
       {"/home/u/pic", "html"},
+      {"noextension", "html"},
+      {"/tmp/x.tar.gz", "/tmp/x.tar.html"},
   };
   w->Chk[1]->setEnabled(true);  // the picture choice enables it
   for (const Case& c : cases) {
