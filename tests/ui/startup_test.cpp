@@ -2,6 +2,7 @@
 // custom size defaults, and the end of the program when the main window goes.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 
 #include "common/modMain.h"
@@ -36,8 +37,34 @@ class StartUp : public ::testing::Test {
 
 }  // namespace
 
+namespace {
+// Notes what the main window holds when it is first shown.
+class ShowWatch : public QObject {
+ public:
+  bool shown = false;
+  QString modeKey, ramp;
+  bool stopConvert = true;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && !shown) {
+      if (auto* w = qobject_cast<frmMain*>(watched)) {
+        shown = true;
+        modeKey = w->CharModeKey;
+        ramp = w->CurGrayChars;
+        stopConvert = StopConvert;
+      }
+    }
+    return false;
+  }
+};
+}  // namespace
+
 TEST_F(StartUp, WithoutAnotherInstanceNoQuestionAndTheMainWindowShows) {
+  ShowWatch watch;
+  qApp->installEventFilter(&watch);
   Main();
+  qApp->removeEventFilter(&watch);
   EXPECT_TRUE(ui.messages.empty());
   ASSERT_NE(MainForm(), nullptr);
   frmMain& w = *MainForm();
@@ -48,9 +75,12 @@ TEST_F(StartUp, WithoutAnotherInstanceNoQuestionAndTheMainWindowShows) {
   EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_TRUE(w.windowIcon().availableSizes().contains(QSize(32, 32)));
-  // The Load handler ran before the window was shown.
-  EXPECT_EQ(w.CharModeKey, QStringLiteral("user"));
-  EXPECT_FALSE(StopConvert);
+  // The Load handler ran before the window was shown: the defaults it sets
+  // were there at the show.
+  ASSERT_TRUE(watch.shown);
+  EXPECT_EQ(watch.modeKey, QStringLiteral("user"));
+  EXPECT_EQ(watch.ramp, QStringLiteral("MMMNNQOH$C>7?!\";-':. "));
+  EXPECT_FALSE(watch.stopConvert);
 
   ASSERT_TRUE(ImgEditFormLoaded());
   frmImgEdit& editor = ImgEditForm();
