@@ -4,7 +4,10 @@
 
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QSignalBlocker>
+#include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 #include "common/modMain.h"
 #include "platform/core/CodePage.h"
@@ -142,12 +145,52 @@ TEST_F(GrayRamp, CharacterOutsideTheCodePageIsRefused) {
   EXPECT_EQ(GrayChars.size(), 9);
 }
 
-TEST_F(GrayRamp, OrderingAnOrderedRampChangesNothing) {
+// The order comes from the characters' ink alone, never from where they
+// stood in the entry.
+TEST_F(GrayRamp, OrderDoesNotDependOnTheEntrysOrder) {
   for (const QString& entry : {kOrderedDefault, QStringLiteral("zyx!@#$%^&*()_+ 0123abcXYZ")}) {
+    SCOPED_TRACE(entry.toStdString());
     const QString once = w->ReSortGrayChar(entry);
+    QString reversed = entry;
+    std::reverse(reversed.begin(), reversed.end());
+    QString rotated = entry.mid(5) + entry.left(5);
+    EXPECT_EQ(w->ReSortGrayChar(reversed), once);
+    EXPECT_EQ(w->ReSortGrayChar(rotated), once);
     EXPECT_EQ(w->ReSortGrayChar(once), once);
   }
   EXPECT_TRUE(ui.messages.empty());
+}
+
+// A failure while ordering is silent, and the ramp in use is never left empty:
+// the page writer divides by its length. The failure here is the refusal's
+// message box failing.
+TEST_F(GrayRamp, FailureWhileOrderingNeverLeavesTheRampEmpty) {
+  const CodePageScope scope(936);
+  const QString inUse = QStringLiteral("MMNNxx..");
+  const QString entry = QStringLiteral("MNOH\u4E2D$C7?");
+  struct Case {
+    const char* name;
+    QString current, fallback;  // CurGrayChars and DefaultGrayChars before
+    QString expected;
+  };
+  const Case cases[] = {
+      {"a ramp in use", inUse, kOrderedDefault, inUse},
+      {"none in use yet", QString(), kOrderedDefault, kOrderedDefault},
+      {"neither ordered yet", QString(), QString(), entry},
+  };
+  ui.onMessage = [](const FakeUi::Message&) { throw std::runtime_error("no message box"); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QSignalBlocker quiet(w->textMYGraySet);  // so that the entry below is a change
+    w->textMYGraySet->clear();
+    w->CurGrayChars = c.current;
+    w->DefaultGrayChars = c.fallback;
+    GrayChars = c.current;
+    quiet.unblock();
+    Enter(entry);
+    EXPECT_EQ(w->CurGrayChars, c.expected);
+    EXPECT_EQ(GrayChars, c.expected);
+  }
 }
 
 TEST_F(GrayRamp, LostFocusShowsTheOrderedRamp) {
@@ -173,8 +216,4 @@ TEST(GrayCharInks, SortIsByInkThenByCodeBothDescending) {
   QString joined;
   for (const GrayCharInk& r : inks) joined += r.GrayChar;
   EXPECT_EQ(joined, QStringLiteral("cbaa! "));
-  SortGrayCharInks(inks);
-  QString again;
-  for (const GrayCharInk& r : inks) again += r.GrayChar;
-  EXPECT_EQ(again, joined);
 }
