@@ -74,6 +74,40 @@ TEST_F(ConverterTest, GrayPageHasTheSixteenLinesOfTheWorkedCase) {
   EXPECT_EQ(host.yields, 2);
 }
 
+// The share of rows done, in whole percent with halves rounded up: on three
+// rows the second and third show 33% and 67%.
+TEST_F(ConverterTest, LabelShowsTheShareOfRowsDone) {
+  struct Case {
+    const char* name;
+    bool gray;
+    int height;
+    QStringList labels;
+  };
+  const Case cases[] = {
+      {"colour, 3 rows",
+       false,
+       3,
+       {"Converting:0%", "Converting:33%", "Converting:67%", "Converting:100%", "State:Idle :)"}},
+      {"gray, 3 rows",
+       true,
+       3,
+       {"Converting:0%", "Converting:33%", "Converting:67%", "State:Idle :)"}},
+      {"colour, 8 rows (12.5% shown as 13%)",
+       false,
+       8,
+       {"Converting:0%", "Converting:13%", "Converting:25%", "Converting:38%", "Converting:50%",
+        "Converting:63%", "Converting:75%", "Converting:88%", "Converting:100%", "State:Idle :)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GrayCharMode = c.gray;
+    GrayChars = "ABCDEFGH";
+    host.labels.clear();
+    Convert(Surface(2, c.height, kRed), c.gray ? "" : "user");
+    EXPECT_EQ(host.labels, c.labels);
+  }
+}
+
 TEST_F(ConverterTest, StripShowsEachRowsSegmentWhileEventsRun) {
   const Surface picture(2, 2, kRed);
   std::vector<ColorValue> first, second;

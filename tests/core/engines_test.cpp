@@ -286,6 +286,32 @@ TEST_F(Engines, VerticalFlipCountsRows) {
   EXPECT_TRUE(host.rightEndPainted);
 }
 
+// The share done, in whole percent with halves rounded up: on three rows the
+// second and third show 33% and 67%.
+TEST_F(Engines, LabelShowsTheShareDone) {
+  struct Case {
+    const char* style;
+    const char* extra;
+    int height;
+    std::vector<QString> labels;
+  };
+  const Case cases[] = {
+      {"flipv", "newmethod", 3, {Percent(0), Percent(33), Percent(67), kIdle}},
+      {"gray", "", 3, {Percent(0), Percent(33), Percent(67), kIdle}},
+      {"gray",
+       "",
+       8,
+       {Percent(0), Percent(13), Percent(25), Percent(38), Percent(50), Percent(63), Percent(75),
+        Percent(88), kIdle}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.style) + " " + std::to_string(c.height));
+    host = FakeHost{};
+    Pic(Noise(4, c.height), c.style, c.extra);
+    EXPECT_EQ(host.labels, c.labels);
+  }
+}
+
 TEST_F(Engines, TwoFlipsOrTwoInversesGiveBackTheSource) {
   const Surface src = Noise(13, 9);
   for (const char* style : {"fliph", "flipv", "inverse"}) {

@@ -324,7 +324,23 @@ struct ResizeCase {
   int w, h;
   bool grow;
   int wantW, wantH;  // 0: refused
+  // Row by row; empty: a noise picture, and the result the stretch gives.
+  std::vector<QRgb> pixels = {}, want = {};
 };
+
+QImage FromPixels(int w, int h, const std::vector<QRgb>& pixels) {
+  QImage img(w, h, QImage::Format_RGB32);
+  for (int i = 0; i < w * h; ++i) img.setPixel(i % w, i / w, pixels[i]);
+  return img;
+}
+
+// Each pixel of this 5 x 2 picture clears a bit of its own, so the halves
+// show which pixels were ANDed: columns 0..2 of both rows, then 3..4.
+const std::vector<QRgb> kShrinkBits = {
+    qRgb(254, 255, 255), qRgb(253, 255, 255), qRgb(255, 254, 255), qRgb(255, 255, 254),
+    qRgb(255, 255, 253), qRgb(251, 255, 255), qRgb(255, 253, 255), qRgb(255, 251, 255),
+    qRgb(247, 255, 255), qRgb(255, 255, 251)};
+const std::vector<QRgb> kShrinkBitsHalved = {qRgb(248, 248, 255), qRgb(247, 255, 248)};
 
 class ImgEditResize : public ImgEditTest, public ::testing::WithParamInterface<ResizeCase> {};
 
@@ -333,7 +349,7 @@ class ImgEditResize : public ImgEditTest, public ::testing::WithParamInterface<R
 TEST_P(ImgEditResize, ShrinkAndGrow) {
   const ResizeCase c = GetParam();
   frmImgEdit ed;
-  const QImage before = Noise(c.w, c.h);
+  const QImage before = c.pixels.empty() ? Noise(c.w, c.h) : FromPixels(c.w, c.h, c.pixels);
   ed.thTable->SetPicture(before);
   ed.Btn_MouseMove(6);  // the pointer is on Grow
   bool restingAtMessage = false;
@@ -365,9 +381,13 @@ TEST_P(ImgEditResize, ShrinkAndGrow) {
   EXPECT_EQ(ed.thVS->isEnabled(), c.wantH > kInnerH);
   EXPECT_EQ(ed.thHS->maximum(), std::max(c.wantW - kInnerW, 0));
   EXPECT_EQ(ed.thVS->maximum(), std::max(c.wantH - kInnerH, 0));
-  Surface src(before), want;
-  StretchPic(src, want, c.wantW, c.wantH);
-  EXPECT_TRUE(Canvas(ed) == want.Image());
+  if (c.want.empty()) {
+    Surface src(before), want;
+    StretchPic(src, want, c.wantW, c.wantH);
+    EXPECT_TRUE(Canvas(ed) == want.Image());
+  } else {
+    EXPECT_EQ(Canvas(ed), FromPixels(c.wantW, c.wantH, c.want));
+  }
   EXPECT_TRUE(ed.sPic.Image() == before);
   EXPECT_TRUE(WorkPicturesAtRest(ed));
 }
@@ -377,7 +397,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ResizeCase{1599, 1199, true, 3198, 2398}, ResizeCase{1600, 900, true, 0, 0},
                       ResizeCase{10, 1200, true, 0, 0}, ResizeCase{3, 2, true, 6, 4},
                       ResizeCase{5, 3, false, 2, 1}, ResizeCase{1, 1, false, 1, 1},
-                      ResizeCase{3, 5, false, 1, 2}),
+                      ResizeCase{3, 5, false, 1, 2},
+                      ResizeCase{5, 2, false, 2, 1, kShrinkBits, kShrinkBitsHalved}),
     [](const ::testing::TestParamInfo<ResizeCase>& info) {
       return std::string(info.param.grow ? "Grow" : "Shrink") + std::to_string(info.param.w) + "x" +
              std::to_string(info.param.h);
