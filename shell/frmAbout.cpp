@@ -19,7 +19,8 @@ const QString kFeedbackMail = QStringLiteral("qrl@example.com");
 const QString kBugMail = QStringLiteral("bugs@example.com");
 const QString kHomePage = QStringLiteral("https://example.com/");
 const QString kMakerNotice = QStringLiteral("Quorlan is made by Orsolan. Thank you for using it!");
-constexpr int kCaptionEnd = 78;  // first column after the captions
+constexpr int kCaptionEnd = 78;    // first column after the captions
+constexpr int kCaptionMargin = 6;  // the widest caption's left edge
 
 void SetTextColor(QLabel* label, const QColor& c) {
   QPalette pal = label->palette();
@@ -54,9 +55,18 @@ frmAbout::frmAbout(platform::ColorValue mainBackColor, QWidget* parent) : KeptWi
   };
   // The captions before the values form a right-aligned column ending just
   // before the values at 80; our font is wider than the one the left edges
-  // were chosen for, so they keep their right edge and grow to the left.
+  // were chosen for, so they keep their right edge and grow to the left. A
+  // caption that would come nearer the window's edge than the widest one was
+  // laid out has its font narrowed in steps until it keeps that margin.
   const auto caption = [&label](const QString& text, int top, const QColor& color) {
     AboutLabel* l = label(text, 0, top, color);
+    for (int stretch = 100; l->width() > kCaptionEnd - kCaptionMargin && stretch > 70;) {
+      stretch -= 5;
+      QFont f = l->font();
+      f.setStretch(stretch);
+      l->setFont(f);
+      l->adjustSize();
+    }
     l->move(std::max(0, kCaptionEnd - l->width()), top);
     return l;
   };

@@ -15,7 +15,26 @@ using platform::RGB;
 
 namespace {
 constexpr int kTopNumber = 100;
+constexpr int kBoxBorder = 1;
+
+// 9 points at 96 dpi, narrowed in steps until the widest values fit `inside`
+// pixels without scrolling: a line edit keeps 2 pixels either side of its
+// text and scrolls once the text and a pixel for the cursor do not fit.
+QFont SizeBoxFont(int inside) {
+  QFont f = WindowFont(12);
+  const auto fits = [&f, inside] {
+    const QFontMetrics fm(f);
+    for (const char* widest : {"100%", "100px", "100pt"})
+      if (fm.horizontalAdvance(QLatin1String(widest)) + 1 > inside - 2 * 2) return false;
+    return true;
+  };
+  for (int stretch = 100; !fits() && stretch > 70;) {
+    stretch -= 5;
+    f.setStretch(stretch);
+  }
+  return f;
 }
+}  // namespace
 
 frmCustomSize::frmCustomSize(QWidget* parent) : LookWindow(parent) {
   setWindowTitle(QStringLiteral("Custom CSS Font Size Selection"));
@@ -51,10 +70,18 @@ frmCustomSize::frmCustomSize(QWidget* parent) : LookWindow(parent) {
   tFontSize->setGeometry(163, 71, 41, 18);
   tFontSize->setReadOnly(true);
   tFontSize->setEnabled(false);
-  tFontSize->setFont(WindowFont(12));  // 9 points at 96 dpi
   QPalette pal = tFontSize->palette();
   pal.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
   tFontSize->setPalette(pal);
+  // A flat one-pixel frame and no padding leave the text the same room under
+  // every style, on the style's own disabled background. The widest values
+  // still need a narrower font: ours is wider than the one the box was sized for.
+  tFontSize->setStyleSheet(
+      QStringLiteral("QLineEdit { border: %1px solid rgb(160,160,160); padding: 0;"
+                     " background-color: %2; }")
+          .arg(kBoxBorder)
+          .arg(pal.color(QPalette::Disabled, QPalette::Base).name()));
+  tFontSize->setFont(SizeBoxFont(tFontSize->width() - 2 * kBoxBorder));
 
   // Only its two arrows show: the upper one raises the number. Values run
   // top to bottom, so the value is 100 minus the number.

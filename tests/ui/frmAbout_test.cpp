@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -80,6 +82,56 @@ TEST_F(AboutTest, LayoutAndColours) {
   EXPECT_EQ(about.Label7->palette().color(QPalette::WindowText), QColor(0, 0, 255));
   EXPECT_EQ(about.Label9->palette().color(QPalette::WindowText), QColor(0, 0, 192));
 }
+
+struct CaptionCase {
+  AboutLabel* frmAbout::*label;
+  const char* text;
+  int top;
+  const char* name;
+};
+
+class AboutCaptions : public AboutTest, public ::testing::WithParamInterface<CaptionCase> {};
+
+// Each caption ends before its value at 80 and keeps a margin of 6 pixels
+// inside the window's left edge, all of its text within it. A caption that
+// fits in the window's font keeps it; one that does not is narrowed only as
+// far as it has to be.
+TEST_P(AboutCaptions, FitBetweenTheMarginAndTheirValue) {
+  const CaptionCase c = GetParam();
+  AboutLabel* cap = about.*c.label;
+  SCOPED_TRACE(c.text);
+  EXPECT_EQ(cap->text(), c.text);
+  EXPECT_EQ(cap->y(), c.top);
+  constexpr int kMargin = 6, kEnd = 78;
+  EXPECT_GE(cap->x(), kMargin);
+  EXPECT_LE(cap->x() + cap->width(), kEnd);
+  EXPECT_LE(QFontMetrics(cap->font()).horizontalAdvance(cap->text()), cap->width());
+
+  QLabel inWindowFont(cap->text());
+  inWindowFont.setFont(about.font());
+  const int room = kEnd - kMargin;
+  if (inWindowFont.sizeHint().width() <= room) {
+    EXPECT_EQ(cap->font(), about.font());
+  } else {
+    const int stretch = cap->font().stretch();
+    ASSERT_GT(stretch, 0) << "not narrowed";
+    ASSERT_LT(stretch, 100) << "not narrowed";
+    QFont wider = cap->font();
+    wider.setStretch(stretch + 5);
+    QLabel oneStepWider(cap->text());
+    oneStepWider.setFont(wider);
+    EXPECT_GT(oneStepWider.sizeHint().width(), room);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Column, AboutCaptions,
+    ::testing::Values(CaptionCase{&frmAbout::Label1, "Version:", 56, "Version"},
+                      CaptionCase{&frmAbout::Label10, "Developed by:", 80, "DevelopedBy"},
+                      CaptionCase{&frmAbout::Label5, "E-mail:", 100, "EMail"},
+                      CaptionCase{&frmAbout::Label4, "Bug Report::", 120, "BugReport"},
+                      CaptionCase{&frmAbout::Label6, "Homepage:", 140, "Homepage"}),
+    [](const ::testing::TestParamInfo<CaptionCase>& info) { return std::string(info.param.name); });
 
 TEST(AboutColours, TakesTheMainWindowBackground) {
   const platform::ColorValue back = RGB(200, 220, 240);

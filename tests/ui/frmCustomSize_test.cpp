@@ -2,18 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOption>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "../support/FakeUi.h"
 #include "ScrollBarArrows.h"
@@ -66,6 +72,36 @@ int CheckedOption(const frmCustomSize& dlg) {
   for (int i = 0; i < 3; ++i)
     if (dlg.Opt[i]->isChecked()) return i;
   return -1;
+}
+
+// The first and last columns of `img` inside `area` that hold a dark pixel,
+// or an empty pair when there is none.
+std::pair<int, int> InkColumns(const QImage& img, const QRect& area) {
+  int first = -1, last = -1;
+  for (int x = area.left(); x <= area.right(); ++x)
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      if (qGray(img.pixel(x, y)) < 128) {
+        if (first < 0) first = x;
+        last = x;
+        break;
+      }
+  return {first, last};
+}
+
+// How many columns `text` inks in `font`, drawn black on white with nothing to
+// clip it.
+int InkWidth(const QString& text, const QFont& font) {
+  const QFontMetrics fm(font);
+  QImage img(fm.horizontalAdvance(text) + 20, fm.height() + 10, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  {
+    QPainter p(&img);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(10, 5 + fm.ascent(), text);
+  }
+  const auto [first, last] = InkColumns(img, img.rect());
+  return first < 0 ? 0 : last - first + 1;
 }
 
 class CustomSizeTest : public ::testing::Test {
@@ -313,3 +349,69 @@ TEST_F(CustomSizeTest, MembersOutliveTheClosedWindow) {
   EXPECT_EQ(unit, "pt");
   EXPECT_EQ(size, "33pt");
 }
+
+struct WideCase {
+  short number;
+  int option;
+  const char* shown;
+  const char* name;
+};
+
+class CustomSizeWide : public CustomSizeTest, public ::testing::WithParamInterface<WideCase> {};
+
+// A value too wide for the box scrolls and loses its first digit behind the
+// frame. Each value shows the same with the cursor at its start or its end
+// (so the box did not scroll), its ink clear of the frame, as wide as the
+// text drawn with nothing to clip it, and black.
+TEST_P(CustomSizeWide, SizeBoxShowsTheValueWhole) {
+  const WideCase c = GetParam();
+  frmCustomSize dlg;
+  Prepare(dlg, c.number == 0 ? 1 : c.number - 1, "%");
+  dlg.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+  c.number == 0 ? ClickDown(dlg) : ClickUp(dlg);
+  QTest::mouseClick(dlg.Opt[c.option], Qt::LeftButton);
+  QLineEdit* box = dlg.tFontSize;
+  ASSERT_EQ(box->text(), c.shown);
+  EXPECT_EQ(box->geometry(), QRect(163, 71, 41, 18));
+
+  // The room the line edit lays its text in: its contents after the frame,
+  // less the 2 pixels it keeps either side; the text and a pixel for the
+  // cursor must fit.
+  QStyleOptionFrame opt;
+  opt.initFrom(box);
+  opt.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box);
+  const QRect contents = box->style()
+                             ->subElementRect(QStyle::SE_LineEditContents, &opt, box)
+                             .marginsRemoved(box->textMargins());
+  EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(box->text()) + 1, contents.width() - 2 * 2);
+
+  // As the dialog shows it, with the scroll bar over its right column.
+  const QImage shown = dlg.grab(box->geometry()).toImage();
+  ASSERT_EQ(shown.size(), QSize(41, 18));
+  box->setCursorPosition(box->text().size());
+  const QImage atEnd = box->grab().toImage();
+  box->setCursorPosition(0);
+  EXPECT_TRUE(atEnd == box->grab().toImage()) << "the text scrolled";
+
+  const QRect inside = shown.rect().adjusted(1, 1, -1, -1);
+  const auto [first, last] = InkColumns(shown, inside);
+  ASSERT_GE(first, 0) << "no text shown";
+  EXPECT_GT(first, inside.left());
+  EXPECT_LT(last, inside.right());
+  EXPECT_GE(last - first + 1, InkWidth(c.shown, box->font()) - 1);
+  int darkest = 255;
+  for (int y = inside.top(); y <= inside.bottom(); ++y)
+    for (int x = first; x <= last; ++x) darkest = std::min(darkest, qGray(shown.pixel(x, y)));
+  EXPECT_LT(darkest, 32);
+  dlg.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Widest, CustomSizeWide,
+                         ::testing::Values(WideCase{100, 0, "100%", "Percent100"},
+                                           WideCase{100, 1, "100px", "Pixels100"},
+                                           WideCase{100, 2, "100pt", "Point100"},
+                                           WideCase{0, 0, "0%", "Percent0"}),
+                         [](const ::testing::TestParamInfo<WideCase>& info) {
+                           return std::string(info.param.name);
+                         });
