@@ -26,14 +26,10 @@ int FlatButton::IconRoom() const {
 }
 
 QFont FlatButton::CaptionFont() const {
-  QFont f = font();
   const int room = width() - 2 - IconRoom();
-  int stretch = f.stretch() > 0 ? f.stretch() : 100;
-  while (stretch > 60 && QFontMetrics(f).horizontalAdvance(text()) > room) {
-    stretch -= 5;
-    f.setStretch(stretch);
-  }
-  return f;
+  return NarrowedToFit(
+      font(), [&](const QFont& f) { return QFontMetrics(f).horizontalAdvance(text()) <= room; },
+      60);
 }
 
 void FlatButton::paintEvent(QPaintEvent*) {

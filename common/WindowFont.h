@@ -9,3 +9,16 @@ inline QFont WindowFont(int pixelSize = 11) {
   f.setPixelSize(pixelSize);
   return f;
 }
+
+// `f` narrowed in steps of 5% of its width until `fits(font)` holds or the
+// stretch reaches `narrowest`: our font is wider than the one the windows'
+// captions were laid out for, and a caption is narrowed only as far as needed.
+template <class Fits>
+QFont NarrowedToFit(QFont f, Fits fits, int narrowest = 70) {
+  int stretch = f.stretch() > 0 ? f.stretch() : 100;
+  while (!fits(f) && stretch > narrowest) {
+    stretch -= 5;
+    f.setStretch(stretch);
+  }
+  return f;
+}

@@ -60,13 +60,12 @@ frmAbout::frmAbout(platform::ColorValue mainBackColor, QWidget* parent) : KeptWi
   // laid out has its font narrowed in steps until it keeps that margin.
   const auto caption = [&label](const QString& text, int top, const QColor& color) {
     AboutLabel* l = label(text, 0, top, color);
-    for (int stretch = 100; l->width() > kCaptionEnd - kCaptionMargin && stretch > 70;) {
-      stretch -= 5;
-      QFont f = l->font();
-      f.setStretch(stretch);
+    l->setFont(NarrowedToFit(l->font(), [l](const QFont& f) {
       l->setFont(f);
       l->adjustSize();
-    }
+      return l->width() <= kCaptionEnd - kCaptionMargin;
+    }));
+    l->adjustSize();
     l->move(std::max(0, kCaptionEnd - l->width()), top);
     return l;
   };

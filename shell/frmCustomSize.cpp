@@ -21,18 +21,12 @@ constexpr int kBoxBorder = 1;
 // pixels without scrolling: a line edit keeps 2 pixels either side of its
 // text and scrolls once the text and a pixel for the cursor do not fit.
 QFont SizeBoxFont(int inside) {
-  QFont f = WindowFont(12);
-  const auto fits = [&f, inside] {
+  return NarrowedToFit(WindowFont(12), [inside](const QFont& f) {
     const QFontMetrics fm(f);
     for (const char* widest : {"100%", "100px", "100pt"})
       if (fm.horizontalAdvance(QLatin1String(widest)) + 1 > inside - 2 * 2) return false;
     return true;
-  };
-  for (int stretch = 100; !fits() && stretch > 70;) {
-    stretch -= 5;
-    f.setStretch(stretch);
-  }
-  return f;
+  });
 }
 }  // namespace
 

@@ -88,12 +88,10 @@ QCheckBox* NewCheck(QWidget* parent, const QString& text, int left, int top, int
                     int height) {
   auto* chk = new QCheckBox(text, parent);
   const int room = parent->width() - left - 3;
-  for (int stretch = chk->font().stretch(); chk->sizeHint().width() > room && stretch > 70;) {
-    stretch -= 5;
-    QFont f = chk->font();
-    f.setStretch(stretch);
+  chk->setFont(NarrowedToFit(chk->font(), [&](const QFont& f) {
     chk->setFont(f);
-  }
+    return chk->sizeHint().width() <= room;
+  }));
   chk->setGeometry(left, top, std::min(std::max(width, chk->sizeHint().width()), room), height);
   return chk;
 }
