@@ -1,0 +1,108 @@
+// The Qt side of the platform layer: the instance test across real processes.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <memory>
+#include <vector>
+
+#include "platform/widgets/QtUi.h"
+
+namespace {
+
+// Generous: a loaded build machine starts processes slowly.
+constexpr int kWait = 10000;
+
+// Each stand-in instance is a process of its own; whatever a test leaves
+// running, also after a failed check, is killed and reaped.
+class Instances : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    for (auto& p : started_) {
+      if (p->state() == QProcess::NotRunning) continue;
+      p->kill();
+      p->waitForFinished(kWait);
+    }
+  }
+
+  // Starts one more instance; its answer to the instance question (1 or 0),
+  // or -1 when it gave none.
+  int Start() {
+    QProcess& p = *started_.emplace_back(std::make_unique<QProcess>());
+    p.setProgram(QStringLiteral(QUORLAN_INSTANCE_HOLDER));
+    p.start();
+    if (!p.waitForStarted(kWait)) return -1;
+    while (!p.canReadLine()) {
+      if (!p.waitForReadyRead(kWait)) return -1;
+    }
+    const QByteArray answer = p.readLine().trimmed();
+    return answer == "1" ? 1 : answer == "0" ? 0 : -1;
+  }
+
+  // Ends instance i the ordinary way: its input closes and it exits.
+  void End(size_t i) {
+    QProcess& p = *started_.at(i);
+    p.closeWriteChannel();
+    ASSERT_TRUE(p.waitForFinished(kWait));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+  }
+
+  void Kill(size_t i) {
+    QProcess& p = *started_.at(i);
+    p.kill();
+    ASSERT_TRUE(p.waitForFinished(kWait));
+  }
+
+  void EndAll() {
+    for (size_t i = 0; i < started_.size(); ++i) {
+      if (started_[i]->state() != QProcess::NotRunning) End(i);
+    }
+  }
+
+  size_t Count() const { return started_.size(); }
+
+ private:
+  std::vector<std::unique_ptr<QProcess>> started_;
+};
+
+}  // namespace
+
+TEST_F(Instances, EveryRunningInstanceCountsAndAKilledOneDoesNot) {
+  EXPECT_EQ(Start(), 0);  // A, alone
+  EXPECT_EQ(Start(), 1);  // B, asked; it goes on running
+  End(0);
+  EXPECT_EQ(Start(), 1);  // C sees B, although A, the first, has ended
+  Kill(1);
+  Kill(2);
+  EXPECT_EQ(Start(), 0);  // D: nothing of B and C is left
+}
+
+TEST_F(Instances, TheLastOfThreeStillCountsWhicheverEndedFirst) {
+  struct Case {
+    const char* name;
+    std::vector<size_t> ended;  // of the three, in this order
+  };
+  const Case cases[] = {
+      {"first, then middle", {0, 1}},
+      {"middle, then first", {1, 0}},
+      {"last, then first", {2, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const size_t base = Count();
+    EXPECT_EQ(Start(), 0);
+    EXPECT_EQ(Start(), 1);
+    EXPECT_EQ(Start(), 1);
+    for (size_t i : c.ended) End(base + i);
+    EXPECT_EQ(Start(), 1);
+    EndAll();
+    EXPECT_EQ(Start(), 0);  // ended instances leave no claim behind
+    EndAll();
+  }
+}
+
+TEST_F(Instances, AskingTwiceKeepsOneClaimThatOthersSee) {
+  platform::QtUi services;
+  EXPECT_FALSE(services.PreviousInstance());
+  EXPECT_FALSE(services.PreviousInstance());  // its own claim is not another instance
+  EXPECT_EQ(Start(), 1);
+}
