@@ -46,15 +46,19 @@ QString QtUi::QtFilter(const QString& filter) {
   return desc + " (" + patterns + ")";
 }
 
+// The callers' descriptions already name the patterns, so the dialog shows
+// the description alone.
 QString QtUi::ShowOpen(const QString& presetName, const QString& filter) {
-  const QString name = QFileDialog::getOpenFileName(nullptr, QString(), presetName, QtFilter(filter));
+  const QString name = QFileDialog::getOpenFileName(nullptr, QString(), presetName, QtFilter(filter),
+                                                    nullptr, QFileDialog::HideNameFilterDetails);
   return name.isEmpty() ? presetName : QDir::toNativeSeparators(name);
 }
 
 QString QtUi::ShowSave(const QString& presetName, const QString& filter) {
   // The overwrite question belongs to Convert, not to this dialog.
-  const QString name = QFileDialog::getSaveFileName(nullptr, QString(), presetName, QtFilter(filter),
-                                                    nullptr, QFileDialog::DontConfirmOverwrite);
+  const QString name = QFileDialog::getSaveFileName(
+      nullptr, QString(), presetName, QtFilter(filter), nullptr,
+      QFileDialog::DontConfirmOverwrite | QFileDialog::HideNameFilterDetails);
   return name.isEmpty() ? presetName : QDir::toNativeSeparators(name);
 }
 

@@ -1,7 +1,14 @@
-// The Qt side of the platform layer: the instance test across real processes.
+// The Qt side of the platform layer: the instance test across real
+// processes and the file dialogs' filters.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -105,4 +112,76 @@ TEST_F(Instances, AskingTwiceKeepsOneClaimThatOthersSee) {
   EXPECT_FALSE(services.PreviousInstance());
   EXPECT_FALSE(services.PreviousInstance());  // its own claim is not another instance
   EXPECT_EQ(Start(), 1);
+}
+
+namespace {
+
+const QString kOpenFilter = QStringLiteral("*.JPG;*.BMP;*.GIF;*.ICO|*.jpg;*.bmp;*.gif;*.ico");
+const QString kSaveFilter = QStringLiteral("HTML File(*.html;*.htm)|*.html;*.htm");
+
+// What an open file dialog showed, read just before it is cancelled.
+struct DialogSeen {
+  bool found = false;
+  QStringList nameFilters;
+  QStringList shownTypes;
+};
+
+// Waits for the file dialog to come up (polling, as it opens only once the
+// call under test runs), notes its filters and cancels it.
+void CancelFileDialog(DialogSeen* seen, int triesLeft = 200) {
+  QTimer::singleShot(triesLeft == 200 ? 0 : 25, [seen, triesLeft] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) {
+      if (triesLeft > 0) CancelFileDialog(seen, triesLeft - 1);
+      return;
+    }
+    seen->found = true;
+    seen->nameFilters = dialog->nameFilters();
+    if (auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+      for (int i = 0; i < types->count(); ++i) seen->shownTypes << types->itemText(i);
+    }
+    dialog->reject();
+  });
+}
+
+}  // namespace
+
+TEST(QtUiDialogs, FilterTextBecomesQtsDescriptionAndPatterns) {
+  struct Case {
+    QString filter, qt;
+  };
+  const Case cases[] = {
+      {kOpenFilter, QStringLiteral("*.JPG;*.BMP;*.GIF;*.ICO (*.jpg *.bmp *.gif *.ico)")},
+      {kSaveFilter, QStringLiteral("HTML File(*.html;*.htm) (*.html *.htm)")},
+      {QStringLiteral("Text|*.txt"), QStringLiteral("Text (*.txt)")},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::QtUi::QtFilter(c.filter), c.qt);
+}
+
+TEST(QtUiDialogs, ACancelledDialogShowsTheDescriptionOnceAndGivesBackThePresetName) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  using Show = std::function<QString(platform::QtUi&, const QString&, const QString&)>;
+  struct Case {
+    const char* name;
+    Show show;
+    QString preset, filter, shown;
+  };
+  const Case cases[] = {
+      {"open", &platform::QtUi::ShowOpen, dir.filePath(QStringLiteral("my picture.jpg")),
+       kOpenFilter, QStringLiteral("*.JPG;*.BMP;*.GIF;*.ICO")},
+      {"save", &platform::QtUi::ShowSave, dir.filePath(QStringLiteral("my page.html")),
+       kSaveFilter, QStringLiteral("HTML File(*.html;*.htm)")},
+  };
+  platform::QtUi services;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DialogSeen seen;
+    CancelFileDialog(&seen);
+    EXPECT_EQ(c.show(services, c.preset, c.filter), c.preset);
+    ASSERT_TRUE(seen.found);
+    // The patterns still filter; only their repetition is hidden.
+    EXPECT_EQ(seen.nameFilters, QStringList{platform::QtUi::QtFilter(c.filter)});
+    EXPECT_EQ(seen.shownTypes, QStringList{c.shown});
+  }
 }
