@@ -1,5 +1,5 @@
 // The Qt side of the platform layer: the instance test across real
-// processes and the file dialogs' filters.
+// processes, the file dialogs' filters, and the addresses handed to the desktop.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrlQuery>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -183,5 +184,28 @@ TEST(QtUiDialogs, ACancelledDialogShowsTheDescriptionOnceAndGivesBackThePresetNa
     // The patterns still filter; only their repetition is hidden.
     EXPECT_EQ(seen.nameFilters, QStringList{platform::QtUi::QtFilter(c.filter)});
     EXPECT_EQ(seen.shownTypes, QStringList{c.shown});
+  }
+}
+
+TEST(QtUiAddresses, PathsBecomeFileUrlsAndAddressesStayAsTheyAre) {
+  struct Case {
+    QString target, scheme, subject;
+  };
+  const Case cases[] = {
+      {QStringLiteral("/tmp/my pages/page one.html"), QStringLiteral("file"), {}},
+      {QStringLiteral("/opt/Quorlan Folder/Help.chm"), QStringLiteral("file"), {}},
+      {QStringLiteral("mailto:a@example.com?subject=Quorlan Bug Report"),
+       QStringLiteral("mailto"), QStringLiteral("Quorlan Bug Report")},
+      {QStringLiteral("http://www.example.com/quorlan/"), QStringLiteral("http"), {}},
+      {QStringLiteral("https://www.example.com/quorlan/index.html"), QStringLiteral("https"), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target.toStdString());
+    const QUrl url = platform::QtUi::TargetUrl(c.target);
+    EXPECT_TRUE(url.isValid());
+    EXPECT_EQ(url.scheme(), c.scheme);
+    EXPECT_EQ(url.isLocalFile() ? url.toLocalFile() : url.toString(), c.target);
+    EXPECT_EQ(QUrlQuery(url).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+              c.subject);
   }
 }
