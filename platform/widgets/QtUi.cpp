@@ -1,8 +1,14 @@
 #include "platform/widgets/QtUi.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -40,15 +46,19 @@ QString QtUi::QtFilter(const QString& filter) {
   return desc + " (" + patterns + ")";
 }
 
+// The callers' descriptions already name the patterns, so the dialog shows
+// the description alone.
 QString QtUi::ShowOpen(const QString& presetName, const QString& filter) {
-  const QString name = QFileDialog::getOpenFileName(nullptr, QString(), presetName, QtFilter(filter));
+  const QString name = QFileDialog::getOpenFileName(nullptr, QString(), presetName, QtFilter(filter),
+                                                    nullptr, QFileDialog::HideNameFilterDetails);
   return name.isEmpty() ? presetName : QDir::toNativeSeparators(name);
 }
 
 QString QtUi::ShowSave(const QString& presetName, const QString& filter) {
   // The overwrite question belongs to Convert, not to this dialog.
-  const QString name = QFileDialog::getSaveFileName(nullptr, QString(), presetName, QtFilter(filter),
-                                                    nullptr, QFileDialog::DontConfirmOverwrite);
+  const QString name = QFileDialog::getSaveFileName(
+      nullptr, QString(), presetName, QtFilter(filter), nullptr,
+      QFileDialog::DontConfirmOverwrite | QFileDialog::HideNameFilterDetails);
   return name.isEmpty() ? presetName : QDir::toNativeSeparators(name);
 }
 
@@ -66,17 +76,56 @@ QUrl QtUi::TargetUrl(const QString& target) {
 
 void QtUi::ShellOpen(const QString& target) { QDesktopServices::openUrl(TargetUrl(target)); }
 
+QtUi::~QtUi() { DropClaim(); }
+
+void QtUi::DropClaim() {
+  if (instanceFile_ >= 0) ::close(instanceFile_);
+  instanceFile_ = -1;
+}
+
+namespace {
+
+// Open-file-description locks on the whole file: they belong to this open()
+// and not to the process, so they also conflict inside one process.
+int SetLock(int fd, short type, int command) {
+  struct flock lock {};
+  lock.l_type = type;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = 0;
+  lock.l_len = 0;
+  lock.l_pid = 0;
+  int rc;
+  do {
+    rc = ::fcntl(fd, command, &lock);
+  } while (rc != 0 && errno == EINTR);
+  return rc;
+}
+
+}  // namespace
+
 bool QtUi::PreviousInstance() {
+  DropClaim();
   QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   if (folder.isEmpty()) folder = QDir::tempPath();
-  lock_ = std::make_unique<QLockFile>(folder + "/quorlan.lock");
-  lock_->setStaleLockTime(0);
-  if (lock_->tryLock(0)) return false;
-  // A lock left by a killed holder is taken over at once.
-  if (lock_->error() == QLockFile::LockFailedError && lock_->removeStaleLockFile() &&
-      lock_->tryLock(0))
+  const QByteArray path = QFile::encodeName(folder + QStringLiteral("/quorlan.instances"));
+  // Close-on-exec: a program opened from here must not inherit the claim.
+  instanceFile_ = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (instanceFile_ < 0) return false;
+
+  // The write lock is free only while nobody else holds a claim; turning it
+  // into a read lock is atomic, so a starter racing us waits and sees ours.
+  if (SetLock(instanceFile_, F_WRLCK, F_OFD_SETLK) == 0) {
+    if (SetLock(instanceFile_, F_RDLCK, F_OFD_SETLK) != 0) DropClaim();
     return false;
-  lock_.reset();
+  }
+  if (errno != EAGAIN && errno != EACCES) {
+    DropClaim();
+    return false;
+  }
+  // Others hold claims. A write lock is held only by a starter between its
+  // two steps, so waiting for our read lock is short. Without it this
+  // instance goes uncounted, but the answer stands.
+  if (SetLock(instanceFile_, F_RDLCK, F_OFD_SETLKW) != 0) DropClaim();
   return true;
 }
 

@@ -1,23 +1,30 @@
 #pragma once
-#include <QLockFile>
 #include <QUrl>
-#include <memory>
 
 #include "platform/core/Ui.h"
 
 namespace platform {
 
 // The desktop services on Qt: message boxes, file and colour dialogs,
-// QDesktopServices for opening (never a shell command line), a lock file for
-// the instance test.
+// QDesktopServices for opening (never a shell command line), and a claim on
+// a shared file for the instance test.
 class QtUi : public Ui {
  public:
+  QtUi() = default;
+  ~QtUi() override;
+  QtUi(const QtUi&) = delete;
+  QtUi& operator=(const QtUi&) = delete;
+
   MsgAnswer MessageBox(const QString& text, const QString& title, MsgIcon icon,
                        MsgButtons buttons, MsgAnswer defaultButton) override;
   QString ShowOpen(const QString& presetName, const QString& filter) override;
   QString ShowSave(const QString& presetName, const QString& filter) override;
   ColorValue ShowColor(ColorValue current) override;
   void ShellOpen(const QString& target) override;
+  // Every instance keeps a read lock on one file in the user's runtime folder
+  // for as long as this object lives; the kernel drops it when the process
+  // dies, so a killed instance never counts. A second call drops the claim
+  // and makes a new one.
   bool PreviousInstance() override;
 
   // "desc|a;b" to Qt's "desc (a b)".
@@ -26,7 +33,9 @@ class QtUi : public Ui {
   static QUrl TargetUrl(const QString& target);
 
  private:
-  std::unique_ptr<QLockFile> lock_;
+  void DropClaim();
+
+  int instanceFile_ = -1;
 };
 
 }  // namespace platform
