@@ -111,6 +111,15 @@ class MainWindowTest : public ::testing::Test {
     EXPECT_EQ(ui.messages[0].icon, platform::MsgIcon::Exclamation);
     EXPECT_EQ(ui.messages[0].buttons, platform::MsgButtons::Ok);
   }
+  // After a run: the four controls a run disables are enabled again, and Stop is not.
+  void ExpectIdle() {
+    EXPECT_TRUE(w->Btn[0]->isEnabled());
+    EXPECT_TRUE(w->Chk[4]->isEnabled());
+    EXPECT_TRUE(w->cFMode->isEnabled());
+    EXPECT_TRUE(w->LblFM->isEnabled());
+    EXPECT_FALSE(w->Btn[3]->isEnabled());
+    EXPECT_FALSE(w->Converting);
+  }
   std::vector<QString> MessageTexts() const {
     std::vector<QString> texts;
     for (const auto& m : ui.messages) texts.push_back(m.text);

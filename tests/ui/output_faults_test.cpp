@@ -32,13 +32,6 @@ class OutputFaults : public MainWindowTest {
     ASSERT_TRUE(ui.messages.empty());
     ASSERT_EQ(w->CharModeKey, QStringLiteral("user"));
   }
-  void ExpectIdle() {
-    EXPECT_TRUE(w->Btn[0]->isEnabled());
-    EXPECT_TRUE(w->Chk[4]->isEnabled());
-    EXPECT_TRUE(w->cFMode->isEnabled());
-    EXPECT_TRUE(w->LblFM->isEnabled());
-    EXPECT_FALSE(w->Btn[3]->isEnabled());
-  }
 
   QString pictureFile;
   QByteArray pictureBytes;

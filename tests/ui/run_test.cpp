@@ -66,15 +66,6 @@ class ConversionRun : public MainWindowTest {
   }
   // Runs the action at the first yield of the run, between two rows.
   void BetweenRows(std::function<void()> action) { QTimer::singleShot(0, w, std::move(action)); }
-  // The four controls a run disables, and Stop.
-  void ExpectIdle() {
-    EXPECT_TRUE(w->Btn[0]->isEnabled());
-    EXPECT_TRUE(w->Chk[4]->isEnabled());
-    EXPECT_TRUE(w->cFMode->isEnabled());
-    EXPECT_TRUE(w->LblFM->isEnabled());
-    EXPECT_FALSE(w->Btn[3]->isEnabled());
-    EXPECT_FALSE(w->Converting);
-  }
   bool FourDisabled() const {
     return !w->Btn[0]->isEnabled() && !w->Chk[4]->isEnabled() && !w->cFMode->isEnabled() &&
            !w->LblFM->isEnabled();
