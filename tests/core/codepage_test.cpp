@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/core/RandomSource.h"
+#include "tests/support/Printers.h"
 
 using namespace platform;
 

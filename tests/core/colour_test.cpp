@@ -3,6 +3,7 @@
 #include "converter/modImgCommon.h"
 #include "converter/modQRL.h"
 #include "platform/core/Errors.h"
+#include "tests/support/Printers.h"
 
 using namespace platform;
 

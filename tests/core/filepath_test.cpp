@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "converter/modTools.h"
+#include "tests/support/Printers.h"
 
 namespace {
 QByteArray Read(const QString& path) {

@@ -2,6 +2,7 @@
 
 #include "converter/modTools.h"
 #include "platform/core/Errors.h"
+#include "tests/support/Printers.h"
 
 using namespace platform;
 

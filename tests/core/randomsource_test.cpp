@@ -6,6 +6,8 @@
 #include <cmath>
 #include <thread>
 
+#include "tests/support/Printers.h"
+
 using namespace platform;
 
 // The page writer picks random cells with Below; NextChar with the integer

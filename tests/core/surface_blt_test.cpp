@@ -3,6 +3,7 @@
 #include <random>
 
 #include "platform/core/Surface.h"
+#include "tests/support/Printers.h"
 
 using namespace platform;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Surface.h"
+#include "tests/support/Printers.h"
 
 using namespace platform;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Ui.h"
+#include "tests/support/Printers.h"
 
 // Scripted desktop services: records every call and answers from queues.
 // An unscripted question answers with its default button; an unscripted

@@ -8,18 +8,12 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
-#include <ostream>
 
 #include "common/modMain.h"
 #include "converter/modQRL.h"
 #include "shell/frmMain.h"
 #include "shell/modMainApp.h"
 #include "tests/support/FakeUi.h"
-
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) {
-  *os << '"' << text.toStdString() << '"';
-}
 
 class MainWindowTest : public ::testing::Test {
  protected:

@@ -89,6 +89,7 @@ struct CaptionCase {
   int top;
   const char* name;
 };
+void PrintTo(const CaptionCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class AboutCaptions : public AboutTest, public ::testing::WithParamInterface<CaptionCase> {};
 
@@ -173,6 +174,9 @@ struct LinkCase {
   const char* text;  // null: the box's own text
   const char* opened;
 };
+void PrintTo(const LinkCase& c, std::ostream* os) {
+  *os << '"' << (c.text ? c.text : "(its own text)") << "\" opens \"" << c.opened << '"';
+}
 
 class AboutLinks : public AboutTest, public ::testing::WithParamInterface<LinkCase> {};
 

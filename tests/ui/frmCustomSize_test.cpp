@@ -186,6 +186,9 @@ struct OpeningCase {
   const char* shown;
   int option;  // -1: the unit selects no option and the loaded one stays
 };
+void PrintTo(const OpeningCase& c, std::ostream* os) {
+  *os << c.number << " \"" << c.unit << "\" shows \"" << c.shown << "\", option " << c.option;
+}
 
 class CustomSizeOpening : public CustomSizeTest,
                           public ::testing::WithParamInterface<OpeningCase> {};
@@ -356,6 +359,7 @@ struct WideCase {
   const char* shown;
   const char* name;
 };
+void PrintTo(const WideCase& c, std::ostream* os) { *os << c.name; }
 
 class CustomSizeWide : public CustomSizeTest, public ::testing::WithParamInterface<WideCase> {};
 

@@ -327,6 +327,10 @@ struct ResizeCase {
   // Row by row; empty: a noise picture, and the result the stretch gives.
   std::vector<QRgb> pixels = {}, want = {};
 };
+void PrintTo(const ResizeCase& c, std::ostream* os) {
+  *os << (c.grow ? "grow " : "shrink ") << c.w << "x" << c.h << " to " << c.wantW << "x" << c.wantH
+      << (c.pixels.empty() ? "" : " (pixels given)");
+}
 
 QImage FromPixels(int w, int h, const std::vector<QRgb>& pixels) {
   QImage img(w, h, QImage::Format_RGB32);
@@ -486,6 +490,10 @@ struct ScrollCase {
   bool hsOn, vsOn;
   int hsMax, vsMax;
 };
+void PrintTo(const ScrollCase& c, std::ostream* os) {
+  *os << c.w << "x" << c.h << ": bars " << c.hsOn << "," << c.vsOn << ", most " << c.hsMax << ","
+      << c.vsMax;
+}
 
 class ImgEditScroll : public ImgEditTest, public ::testing::WithParamInterface<ScrollCase> {};
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "OrderedDefaultRamp.h"
 #include "common/modMain.h"
 #include "platform/core/CodePage.h"
 #include "shell/frmMain.h"
@@ -19,7 +20,6 @@ using platform::MsgIcon;
 
 namespace {
 
-const QString kOrderedDefault = QStringLiteral("MMMNNQOH$C>7?!\";-':. ");
 const QString kTooShort =
     QStringLiteral("The number of QRL Gray Chars can not be less than 8 ,or only blanks!");
 const QString kNotSingleByte = QStringLiteral("The Gray Chars can only be the ASCII Chars!");

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "MainWindowFixture.h"
+#include "OrderedDefaultRamp.h"
 #include "platform/core/CodePage.h"
 
 using platform::MsgIcon;
@@ -14,7 +15,6 @@ namespace {
 
 const QString kRunError = QStringLiteral("Some errors have occurred in the converting process!");
 const QString kEmptyText = QStringLiteral("The custom text can not be only blanks or empty!");
-const QString kOrderedDefault = QStringLiteral("MMMNNQOH$C>7?!\";-':. ");
 const QByteArray kOldPage = "old page\r\n";
 const QByteArray kHtmlClosing = "\r\n</font></pre></center>\r\n</body>\r\n</html>\r\n";
 

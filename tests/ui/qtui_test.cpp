@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/widgets/QtUi.h"
+#include "tests/support/Printers.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 
+#include "OrderedDefaultRamp.h"
 #include "common/modMain.h"
 #include "editor/frmImgEdit.h"
 #include "shell/frmMain.h"
@@ -79,7 +80,7 @@ TEST_F(StartUp, WithoutAnotherInstanceNoQuestionAndTheMainWindowShows) {
   // were there at the show.
   ASSERT_TRUE(watch.shown);
   EXPECT_EQ(watch.modeKey, QStringLiteral("user"));
-  EXPECT_EQ(watch.ramp, QStringLiteral("MMMNNQOH$C>7?!\";-':. "));
+  EXPECT_EQ(watch.ramp, kOrderedDefault);
   EXPECT_FALSE(watch.stopConvert);
 
   ASSERT_TRUE(ImgEditFormLoaded());
