@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <thread>
 
 #include <QColorDialog>
 #include <QDesktopServices>
@@ -86,8 +88,9 @@ void QtUi::DropClaim() {
 namespace {
 
 // Open-file-description locks on the whole file: they belong to this open()
-// and not to the process, so they also conflict inside one process.
-int SetLock(int fd, short type, int command) {
+// and not to the process, so they also conflict inside one process. Never
+// waits: a lock that is taken fails with EAGAIN or EACCES.
+int SetLock(int fd, short type) {
   struct flock lock {};
   lock.l_type = type;
   lock.l_whence = SEEK_SET;
@@ -96,7 +99,7 @@ int SetLock(int fd, short type, int command) {
   lock.l_pid = 0;
   int rc;
   do {
-    rc = ::fcntl(fd, command, &lock);
+    rc = ::fcntl(fd, F_OFD_SETLK, &lock);
   } while (rc != 0 && errno == EINTR);
   return rc;
 }
@@ -113,19 +116,28 @@ bool QtUi::PreviousInstance() {
   if (instanceFile_ < 0) return false;
 
   // The write lock is free only while nobody else holds a claim; turning it
-  // into a read lock is atomic, so a starter racing us waits and sees ours.
-  if (SetLock(instanceFile_, F_WRLCK, F_OFD_SETLK) == 0) {
-    if (SetLock(instanceFile_, F_RDLCK, F_OFD_SETLK) != 0) DropClaim();
+  // into a read lock is atomic, so a starter racing us finds our claim.
+  if (SetLock(instanceFile_, F_WRLCK) == 0) {
+    if (SetLock(instanceFile_, F_RDLCK) != 0) DropClaim();
     return false;
   }
   if (errno != EAGAIN && errno != EACCES) {
     DropClaim();
     return false;
   }
-  // Others hold claims. A write lock is held only by a starter between its
-  // two steps, so waiting for our read lock is short. Without it this
-  // instance goes uncounted, but the answer stands.
-  if (SetLock(instanceFile_, F_RDLCK, F_OFD_SETLKW) != 0) DropClaim();
+  // Others hold claims. A starter holds the write lock only between its two
+  // steps, so our read lock comes soon; but any program may lock the file for
+  // as long as it likes, and the start must not hang before its first
+  // window. After the bound this instance goes uncounted, but the answer
+  // stands.
+  const auto giveUp = std::chrono::steady_clock::now() + kClaimWait;
+  while (SetLock(instanceFile_, F_RDLCK) != 0) {
+    if ((errno != EAGAIN && errno != EACCES) || std::chrono::steady_clock::now() >= giveUp) {
+      DropClaim();
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QUrl>
+#include <chrono>
 
 #include "platform/core/Ui.h"
 
@@ -24,8 +25,10 @@ class QtUi : public Ui {
   // Every instance keeps a read lock on one file in the user's runtime folder
   // for as long as this object lives; the kernel drops it when the process
   // dies, so a killed instance never counts. A second call drops the claim
-  // and makes a new one.
+  // and makes a new one. While another program holds a write lock on the
+  // file, the answer is "running" after at most kClaimWait, with no claim.
   bool PreviousInstance() override;
+  static constexpr std::chrono::milliseconds kClaimWait{1500};
 
   // "desc|a;b" to Qt's "desc (a b)".
   static QString QtFilter(const QString& filter);

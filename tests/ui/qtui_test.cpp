@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrlQuery>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -34,18 +35,20 @@ class Instances : public ::testing::Test {
   }
 
   // Starts one more instance; its answer to the instance question (1 or 0),
-  // or -1 when it gave none.
-  int Start() {
-    QProcess& p = *started_.emplace_back(std::make_unique<QProcess>());
-    p.setProgram(QStringLiteral(QUORLAN_INSTANCE_HOLDER));
-    p.start();
-    if (!p.waitForStarted(kWait)) return -1;
-    while (!p.canReadLine()) {
-      if (!p.waitForReadyRead(kWait)) return -1;
-    }
-    const QByteArray answer = p.readLine().trimmed();
-    return answer == "1" ? 1 : answer == "0" ? 0 : -1;
+  // or -1 when it gave none. The time the answer took goes to *took.
+  int Start(std::chrono::milliseconds* took = nullptr) {
+    const QList<QByteArray> answer = StartHolder({}).split(' ');
+    if (answer.size() != 2) return -1;
+    bool ok = false;
+    const long long ms = answer[1].toLongLong(&ok);
+    if (!ok) return -1;
+    if (took) *took = std::chrono::milliseconds(ms);
+    return answer[0] == "1" ? 1 : answer[0] == "0" ? 0 : -1;
   }
+
+  // Starts another program that write-locks the instances file and keeps the
+  // lock until it ends; false when it could not.
+  bool StartForeignLock() { return StartHolder({QStringLiteral("--foreign-lock")}) == "locked"; }
 
   // Ends instance i the ordinary way: its input closes and it exits.
   void End(size_t i) {
@@ -70,6 +73,19 @@ class Instances : public ::testing::Test {
   size_t Count() const { return started_.size(); }
 
  private:
+  // The first line the process prints, or nothing when it printed none.
+  QByteArray StartHolder(const QStringList& args) {
+    QProcess& p = *started_.emplace_back(std::make_unique<QProcess>());
+    p.setProgram(QStringLiteral(QUORLAN_INSTANCE_HOLDER));
+    p.setArguments(args);
+    p.start();
+    if (!p.waitForStarted(kWait)) return {};
+    while (!p.canReadLine()) {
+      if (!p.waitForReadyRead(kWait)) return {};
+    }
+    return p.readLine().trimmed();
+  }
+
   std::vector<std::unique_ptr<QProcess>> started_;
 };
 
@@ -114,6 +130,22 @@ TEST_F(Instances, AskingTwiceKeepsOneClaimThatOthersSee) {
   EXPECT_FALSE(services.PreviousInstance());
   EXPECT_FALSE(services.PreviousInstance());  // its own claim is not another instance
   EXPECT_EQ(Start(), 1);
+}
+
+// Another program may hold a write lock on the file for as long as it likes:
+// a start answers "running" within the bound, and claims work again once the
+// lock is gone.
+TEST_F(Instances, AForeignWriteLockDelaysAStartOnlyForTheBound) {
+  using std::chrono::milliseconds;
+  ASSERT_TRUE(StartForeignLock());  // instance 0
+  milliseconds took{};
+  EXPECT_EQ(Start(&took), 1);  // A: no claim of its own
+  EXPECT_GE(took, platform::QtUi::kClaimWait);
+  EXPECT_LT(took, platform::QtUi::kClaimWait + milliseconds(2000));
+  End(0);
+  EXPECT_EQ(Start(), 0);  // B: A holds nothing, so B's claim is the only one
+  End(1);                 // A ends, having had nothing to give up
+  EXPECT_EQ(Start(), 1);  // C counts B
 }
 
 namespace {
