@@ -487,7 +487,7 @@ TEST_F(ConverterTest, WriteThatFailsPartWayIsReportedAndKeepsWhatWasWritten) {
   for (int y = 0; y < 20; ++y)
     for (int x = 0; x < 40; x += 3) picture.SetPixel(x, y, kBlue);
   const QByteArray head = HtmlHead();
-  const rlim_t limit = head.size() + 200;  // a few rows in
+  const rlim_t limit = head.size() + 200;  // within the first row
   {
     FileSizeLimit full(limit);
     ASSERT_TRUE(full.ok());
@@ -499,8 +499,9 @@ TEST_F(ConverterTest, WriteThatFailsPartWayIsReportedAndKeepsWhatWasWritten) {
   const QByteArray page = Read(Path());
   EXPECT_EQ(page.size(), static_cast<qsizetype>(limit));
   EXPECT_TRUE(page.startsWith(head));
-  // The failed row was the last: no later row was tried.
-  EXPECT_LT(host.yields, 20);
+  // Row 0 alone overruns the limit: its yield was the only one, so no later
+  // row was tried.
+  EXPECT_EQ(host.yields, 1);
 }
 
 // The page reads the picture as it was when the run started.
