@@ -9,6 +9,7 @@
 #include "ConverterTestSupport.h"
 #include "converter/modTools.h"
 #include "platform/core/Color.h"
+#include "tests/support/TestEnvironment.h"
 
 using namespace platform;
 
@@ -553,9 +554,13 @@ TEST_F(ConverterTest, ProgramEndingBetweenRowsLeavesThePageAsWritten) {
   host.onYield = [](int n) {
     if (n == 2) _exit(0);  // no clean-up of any kind
   };
-  EXPECT_EXIT(Convert(picture, "user"), ::testing::ExitedWithCode(0), "");
-  EXPECT_EQ(Read(Path()), HtmlHead() + kRedStart + "A</font>" + kBlueStart + "R\r\n</font>" +
-                              kRedStart + "N</font>");
+  // The child runs this test afresh, in a fixture folder of its own: the page
+  // goes to the folder it shares with this process.
+  const QString page = TestEnvironment::SharedPath(QStringLiteral("ending.htm"));
+  EXPECT_EXIT(Convert(picture, "user", page), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(Read(page), HtmlHead() + kRedStart + "A</font>" + kBlueStart + "R\r\n</font>" +
+                            kRedStart + "N</font>");
+  QFile::remove(page);
 }
 
 TEST_F(ConverterTest, PictureWithoutRowsFailsAfterTheHead) {

@@ -1,16 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <QGuiApplication>
 
-#include "main_common.h"
+#include "tests/support/TestEnvironment.h"
 
 int main(int argc, char** argv) {
-  QTemporaryDir* runtime = PrepareTestEnvironment();
+  TestEnvironment environment;
   QGuiApplication app(argc, argv);
-  QTemporaryDir* programFolder = PrepareProgramFolder();
-  ::testing::InitGoogleTest(&argc, argv);
-  const int rc = RUN_ALL_TESTS();
-  delete programFolder;
-  delete runtime;
-  return rc;
+  return environment.Run(&argc, argv);
 }

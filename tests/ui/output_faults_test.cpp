@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "MainWindowFixture.h"
+#include "tests/support/TestEnvironment.h"
 
 using platform::MsgIcon;
 
@@ -98,22 +99,17 @@ TEST_F(OutputFaults, PageThatCannotBeCreatedIsReportedAndNothingElseChanges) {
 // fails part-way (EFBIG) in a child process. The program must neither end on
 // the limit's signal nor claim the page done.
 TEST_F(OutputFaults, DiskFillingDuringTheWriteIsReportedAndNotClaimedDone) {
-  // The window runs threads of its own, and a bare fork of a process with
-  // threads can hang: the child starts this binary afresh and runs the test
-  // up to the run below again, in folders of its own. So the page goes where
-  // both can name it: beside this process, named after it.
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  const auto pageOf = [](pid_t test) {
-    return QDir::temp().filePath(QStringLiteral("quorlan-fsize-%1.htm").arg(test));
-  };
-  const QString page = pageOf(getpid());
+  // The child starts this binary afresh and runs the test up to the run below
+  // again, in a fixture folder of its own; the page goes to the test binary's
+  // private folder, which the child shares and which goes when the binary ends.
+  const QString page = TestEnvironment::SharedPath(QStringLiteral("fsize.htm"));
   QFile::remove(page);
   Ready();
   const QString other = WriteFile("other.txt", "other file\r\n");
   constexpr rlim_t kLimit = 1500;  // past the head, within the rows
   // In the child: the run under the limit, then what the user was shown.
   const auto runUnderTheLimit = [&] {
-    ChooseOutput(pageOf(getppid()));
+    ChooseOutput(page);
     const rlimit limit{kLimit, kLimit};
     setrlimit(RLIMIT_FSIZE, &limit);
     w->Btn[0]->click();
@@ -125,7 +121,7 @@ TEST_F(OutputFaults, DiskFillingDuringTheWriteIsReportedAndNotClaimedDone) {
                  w->Btn[0]->isEnabled() && w->cFMode->isEnabled() && !w->Btn[3]->isEnabled(),
                  qPrintable(w->lblState->text()));
     std::fflush(stderr);
-    dir.remove();  // the child's own folder; the page lives on beside the test
+    dir.remove();  // the child's fixture folder; _exit runs no destructor
     _exit(0);
   };
   EXPECT_EXIT(runUnderTheLimit(), ::testing::ExitedWithCode(0),
