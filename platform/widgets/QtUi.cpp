@@ -106,11 +106,15 @@ int SetLock(int fd, short type) {
 
 }  // namespace
 
-bool QtUi::PreviousInstance() {
-  DropClaim();
+QString QtUi::InstancesFile() {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   if (folder.isEmpty()) folder = QDir::tempPath();
-  const QByteArray path = QFile::encodeName(folder + QStringLiteral("/quorlan.instances"));
+  return folder + QStringLiteral("/quorlan.instances");
+}
+
+bool QtUi::PreviousInstance() {
+  DropClaim();
+  const QByteArray path = QFile::encodeName(InstancesFile());
   // Close-on-exec: a program opened from here must not inherit the claim.
   instanceFile_ = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (instanceFile_ < 0) return false;

@@ -29,6 +29,8 @@ class QtUi : public Ui {
   // file, the answer is "running" after at most kClaimWait, with no claim.
   bool PreviousInstance() override;
   static constexpr std::chrono::milliseconds kClaimWait{1500};
+  // The file every instance claims, in the user's runtime folder.
+  static QString InstancesFile();
 
   // "desc|a;b" to Qt's "desc (a b)".
   static QString QtFilter(const QString& filter);

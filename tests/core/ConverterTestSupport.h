@@ -13,6 +13,7 @@
 #include "converter/modQRL.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Surface.h"
+#include "tests/support/ConverterState.h"
 #include "tests/support/FakeUi.h"
 
 // The main window as the page writer sees it: a strip, a label that records
@@ -42,11 +43,7 @@ class FakeHost : public ConverterHost {
 class ConverterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    CharSource = CharSourceRecord{};
-    ReloadCustomText = false;
-    CustomTextWide = false;
-    CharSourceOK = true;
-    StopConvert = false;
+    ResetConverterState();
     GrayCharMode = false;
     GrayChars.clear();
     EnlargeWidth = false;

@@ -31,6 +31,7 @@
 #include "editor/modImgEdit.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Surface.h"
+#include "tests/support/ConverterState.h"
 #include "tests/support/FakeUi.h"
 
 using platform::RGB;
@@ -279,11 +280,7 @@ class EndToEnd : public ::testing::Test {
     // The page writer of this process starts as the program's first run does.
     ui_ = std::make_unique<FakeUi>();
     platform::CodePage::SetCurrent(platform::CodePage::NumberForLocale(QStringLiteral("C")));
-    CharSource = CharSourceRecord{};
-    ReloadCustomText = false;
-    CustomTextWide = false;
-    CharSourceOK = true;
-    StopConvert = false;
+    ResetConverterState();
     GrayCharMode = false;
     EnlargeWidth = true;
     StopHandling = false;

@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QStandardPaths>
 #include <cstdio>
 #include <cstring>
 
@@ -20,9 +19,8 @@
 namespace {
 
 bool LockTheInstancesFile() {
-  const QString path = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
-                       QStringLiteral("/quorlan.instances");
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  const QByteArray path = QFile::encodeName(platform::QtUi::InstancesFile());
+  const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0) return false;
   struct flock lock {};
   lock.l_type = F_WRLCK;

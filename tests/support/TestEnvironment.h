@@ -37,25 +37,17 @@ class TestEnvironment {
         std::exit(1);
       }
       root = owned_->path();
-      for (const char* sub : {"tmp", "runtime", "home/.config", "home/.cache", "home/.local/share",
-                              "home/.local/state", "program"})
-        QDir(root).mkpath(QString::fromLatin1(sub));
+      for (const Folder& f : kFolders) QDir(root).mkpath(QLatin1String(f.sub));
+      QDir(root).mkpath(QStringLiteral("program"));
       // Qt refuses a runtime folder that others may read.
       QFile::setPermissions(root + QStringLiteral("/runtime"), QFileDevice::ReadOwner |
                                                                    QFileDevice::WriteOwner |
                                                                    QFileDevice::ExeOwner);
       setenv(kVariable, QFile::encodeName(root).constData(), 1);
     }
-    const auto set = [&root](const char* name, const char* sub) {
-      setenv(name, QFile::encodeName(root + QLatin1Char('/') + QLatin1String(sub)).constData(), 1);
-    };
-    set("TMPDIR", "tmp");
-    set("XDG_RUNTIME_DIR", "runtime");
-    set("HOME", "home");
-    set("XDG_CONFIG_HOME", "home/.config");
-    set("XDG_CACHE_HOME", "home/.cache");
-    set("XDG_DATA_HOME", "home/.local/share");
-    set("XDG_STATE_HOME", "home/.local/state");
+    for (const Folder& f : kFolders)
+      setenv(f.variable,
+             QFile::encodeName(root + QLatin1Char('/') + QLatin1String(f.sub)).constData(), 1);
     platform::SetProgramFolder(root + QStringLiteral("/program"));
   }
   TestEnvironment(const TestEnvironment&) = delete;
@@ -77,5 +69,18 @@ class TestEnvironment {
 
  private:
   static constexpr const char* kVariable = "QUORLAN_TEST_FOLDER";
+  struct Folder {
+    const char* variable;
+    const char* sub;
+  };
+  static constexpr Folder kFolders[] = {
+      {"TMPDIR", "tmp"},
+      {"XDG_RUNTIME_DIR", "runtime"},
+      {"HOME", "home"},
+      {"XDG_CONFIG_HOME", "home/.config"},
+      {"XDG_CACHE_HOME", "home/.cache"},
+      {"XDG_DATA_HOME", "home/.local/share"},
+      {"XDG_STATE_HOME", "home/.local/state"},
+  };
   std::unique_ptr<QTemporaryDir> owned_;
 };

@@ -13,17 +13,14 @@
 #include "converter/modQRL.h"
 #include "shell/frmMain.h"
 #include "shell/modMainApp.h"
+#include "tests/support/ConverterState.h"
 #include "tests/support/FakeUi.h"
 
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetEndProgramHook([this] { ++ends; });
-    CharSource = CharSourceRecord{};
-    ReloadCustomText = false;
-    CustomTextWide = false;
-    CharSourceOK = true;
-    StopConvert = false;
+    ResetConverterState();
     ASSERT_TRUE(dir.isValid());
     Main();
     w = MainForm();
